@@ -1,0 +1,4 @@
+#include "translations.h"
+
+// TODO(translation)
+void LoadTranslations(QCoreApplication&, const QStringList&) {}

@@ -1,0 +1,37 @@
+#include "module_07.h"
+
+#include <QtGlobal>
+
+#include "families.h"
+
+namespace module_07 {
+namespace {
+const ModuleTexts texts{
+    "module_07",
+    QT_TRANSLATE_NOOP3("module_07", "Two way crossover filter #5", "message01"),
+    {{
+        QT_TRANSLATE_NOOP3("module_07", "f|kHz|crossover frequency", "message02"),
+        QT_TRANSLATE_NOOP3("module_07", "Z|Ω|impedance", "message03"),
+    }},
+    {{
+        QT_TRANSLATE_NOOP3("module_07", "C1|µF|capacitor", "message04"),
+        QT_TRANSLATE_NOOP3("module_07", "C2|µF|capacitor", "message06"),
+        QT_TRANSLATE_NOOP3("module_07", "C3|µF|capacitor", "message07"),
+        QT_TRANSLATE_NOOP3("module_07", "L1|µH|inductor", "message08"),
+        QT_TRANSLATE_NOOP3("module_07", "L2|µH|inductor", "message09"),
+        QT_TRANSLATE_NOOP3("module_07", "L3|µH|inductor", "message10"),
+    }},
+};
+}  // namespace
+
+// Third-order parallel: C2, L2 to return, C1 to the tweeter; L1, C3 to return, L3 to the woofer.
+CircuitModule& Module() {
+    static SingleCutoffModule module(texts, {{OutputRule::C, 2, 1, kToMicro},
+                                     {OutputRule::C, 0.625, 1, kToMicro},
+                                     {OutputRule::C, 1, 1, kToMicro},
+                                     {OutputRule::L, 1.6, 1, kToMicro},
+                                     {OutputRule::L, 1, 1, kToMicro},
+                                     {OutputRule::L, 1, 2, kToMicro}});
+    return module;
+}
+}  // namespace module_07

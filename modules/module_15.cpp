@@ -1,0 +1,29 @@
+#include "module_15.h"
+
+#include <QtGlobal>
+
+#include "families.h"
+
+namespace module_15 {
+namespace {
+const ModuleTexts texts{
+    "module_15",
+    QT_TRANSLATE_NOOP3("module_15", "Asymmetric high pass T-section filter", "message01"),
+    {{
+        QT_TRANSLATE_NOOP3("module_15", "f|kHz|cutoff frequency", "message02"),
+        QT_TRANSLATE_NOOP3("module_15", "Z|Ω|impedance", "message03"),
+    }},
+    {{
+        QT_TRANSLATE_NOOP3("module_15", "C|nF|capacitor", "message04"),
+        QT_TRANSLATE_NOOP3("module_15", "L|µH|inductor", "message05"),
+    }},
+};
+}  // namespace
+
+// Series C, shunt L, series C: the shunt arm joins two half-section L's in parallel.
+CircuitModule& Module() {
+    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToNano},
+                                     {OutputRule::L, 1, 2, kToMicro}});
+    return module;
+}
+}  // namespace module_15

@@ -1,0 +1,98 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+namespace {
+constexpr int kPollMs = 20;
+}
+
+ModalDriver::ModalDriver(int graceMs) : graceMs_(graceMs) {
+    connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
+    timer_.start(kPollMs);
+}
+
+void ModalDriver::expect(Action action) { pending_.push_back(std::move(action)); }
+
+void ModalDriver::answer(QMessageBox::StandardButton button) {
+    expect([this, button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) {
+            unexpected << QStringLiteral("expected a message box, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        texts << box->text();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    });
+}
+
+void ModalDriver::chooseFile(const QString& path) {
+    expect([this, path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
+    });
+}
+
+void ModalDriver::cancelFileDialog() {
+    expect([this](QWidget* w) {
+        if (!qobject_cast<QFileDialog*>(w))
+            unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+}
+
+void ModalDriver::poll() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible() || w == handled_) return;
+    if (!pending_.empty()) {
+        Action action = std::move(pending_.front());
+        pending_.pop_front();
+        handled_ = w;
+        titles << w->windowTitle();
+        stray_ = nullptr;
+        action(w);
+        return;
+    }
+    if (w != stray_) {
+        stray_ = w;
+        strayMs_ = 0;
+        return;
+    }
+    strayMs_ += kPollMs;
+    if (strayMs_ >= graceMs_) {
+        unexpected << modalText(w);
+        handled_ = w;
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    }
+}
+
+QString modalText(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->text();
+    return modal ? modal->windowTitle() : QString();
+}
+
+TempHome::TempHome() : oldHome_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toLocal8Bit()); }
+
+TempHome::~TempHome() { qputenv("HOME", oldHome_); }
+
+void TempHome::writeConfig(const QByteArray& content) const {
+    const QString folder = dir_.path() + QStringLiteral("/Application data/Penniware/");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("reactonomix.cfg"));
+    if (file.open(QIODevice::WriteOnly)) file.write(content);
+}

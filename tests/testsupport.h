@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+// Drives the real modal boxes and file dialogs of a GUI test. Queue what the next boxes should
+// get before the code that opens them runs; a modal box that nothing expected is recorded in
+// `unexpected` and rejected after a grace time, so a test fails instead of hanging CI.
+class ModalDriver : public QObject {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    explicit ModalDriver(int graceMs = 1500);
+
+    void expect(Action action);
+    // Clicks `button` on the next message box; its text is appended to `texts`.
+    void answer(QMessageBox::StandardButton button);
+    // Picks `path` in the next file dialog and accepts it.
+    void chooseFile(const QString& path);
+    // Cancels the next file dialog.
+    void cancelFileDialog();
+
+    bool allDone() const { return pending_.empty(); }
+
+    QStringList texts;       // texts of the message boxes answered
+    QStringList titles;      // window titles of every modal box handled, in order
+    QStringList unexpected;  // texts of boxes that nothing expected
+
+private:
+    void poll();
+
+    std::deque<Action> pending_;
+    QTimer timer_;
+    QPointer<QWidget> handled_;
+    QPointer<QWidget> stray_;
+    int strayMs_ = 0;
+    int graceMs_;
+};
+
+// The text of a message box, or the title of another dialog.
+QString modalText(QWidget* modal);
+
+// A fresh, empty home folder for the whole test program: settings and reports go there.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString path() const { return dir_.path(); }
+    // Writes the settings file "reactonomix.cfg" where the program looks for it.
+    void writeConfig(const QByteArray& content) const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+};
