@@ -43,6 +43,9 @@ public:
     QLabel* StatusMode = nullptr;    // " On-line" / " Off-line"
     QLabel* StatusNotice = nullptr;  // version notice, " No picture!"
 
+    // The notice that " No picture!" replaced; it comes back when a drawing loads again.
+    QString SavedNotice;
+
 public slots:
     void MenuItem14Click();  // save the sizing report
     void MenuItem9Click();   // quit
