@@ -37,7 +37,8 @@ bool Completed(const QNetworkReply& reply) {
 
 bool NamesOtherVersion(const QByteArray& body) {
     if (body.isEmpty()) return false;
-    QByteArray line = body.left(body.indexOf('\n'));  // the whole body when it has no line end
+    const qsizetype end = body.indexOf('\n');
+    QByteArray line = end < 0 ? body : body.left(end);
     if (line.endsWith('\r')) line.chop(1);
     return line.left(kMaxLine) != QByteArray(kProgramVersion);
 }
@@ -74,6 +75,7 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
     };
     auto progress = std::make_shared<Progress>();
     auto take = [reply, progress] {
+        if (!reply->isOpen()) return;
         progress->body += reply->read(kMaxBodyBytes + 1 - progress->body.size());
         if (progress->body.size() > kMaxBodyBytes && !progress->tooLong) {
             progress->tooLong = true;
