@@ -55,6 +55,8 @@ private slots:
     void bugReportChoice();
     void handlersOpenTheChosenPage_data();
     void handlersOpenTheChosenPage();
+    void installedPagesStandAlone_data();
+    void installedPagesStandAlone();
 
 private:
     TempHome home_;
@@ -146,6 +148,30 @@ void HelpTest::handlersOpenTheChosenPage() {
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
     if (calls.isEmpty()) QSKIP("no browser was started: RunBrowser is not built into this branch");
     QCOMPARE(calls, QStringList{QString(expected).replace('@', ProgramFolder)});
+}
+
+void HelpTest::installedPagesStandAlone_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("hu") << "hu";
+}
+
+// The pages open from disk, also off-line: nothing remote, no scripts, and every in-page link
+// has its target.
+void HelpTest::installedPagesStandAlone() {
+    QFETCH(QString, code);
+    QFile file(QStringLiteral(REACTONOMIX_PROGRAM_DIR "/help/") + code + ".html");
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString page = QString::fromUtf8(file.readAll());
+    QVERIFY(page.contains(QString("<html lang=\"%1\">").arg(code)));
+    QVERIFY(!page.contains("<script", Qt::CaseInsensitive));
+    static const QRegularExpression remote(R"((src|href)\s*=\s*"(https?:)?//)");
+    QVERIFY(!remote.match(page).hasMatch());
+    static const QRegularExpression link(R"re(href="#([^"]+)")re");
+    for (auto it = link.globalMatch(page); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        QVERIFY2(page.contains(QString("id=\"%1\"").arg(target)), qPrintable(target));
+    }
 }
 
 QTEST_MAIN(HelpTest)
