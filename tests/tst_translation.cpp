@@ -1,7 +1,9 @@
 // The Hungarian catalogue: chosen by "--lang", "-l" or LANG, applied to the windows, the module
 // table and the keyed messages; and complete for every keyed text.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -66,6 +68,7 @@ private slots:
     void languageChoice_data();
     void languageChoice();
     void hungarianReachesWindowsAndTables();
+    void localeFolderServesToo();
     void catalogueIsComplete();
 };
 
@@ -119,6 +122,18 @@ void TranslationTest::hungarianReachesWindowsAndTables() {
     LoadModuleTable();
     QCOMPARE(ModuleNames[0], QString("Collins-filter"));
     QCOMPARE(InputDescriptors[0][3], QString("Q| |quality factor"));
+}
+
+// A catalogue installed in "locale" instead of "languages" is found as well.
+void TranslationTest::localeFolderServesToo() {
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath("locale"));
+    QVERIFY(QFile::copy(REACTONOMIX_PROGRAM_DIR "/languages/reactonomix_hu.qm",
+                        program.filePath("locale/reactonomix_hu.qm")));
+    qunsetenv("LANG");
+    LoadTranslations(*qApp, {"reactonomix", "-l", "hu"}, program.path());
+    QCOMPARE(QCoreApplication::translate("module_01", "Collins-filter", "message01"),
+             QString("Collins-szűrő"));
 }
 
 void TranslationTest::catalogueIsComplete() {
