@@ -27,10 +27,10 @@ bool Completed(const QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::NoError) return true;
     const bool httpAnswer = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const bool statusError = (error >= QNetworkReply::ContentAccessDenied &&
-                              error <= QNetworkReply::UnknownContentError) ||
-                             (error >= QNetworkReply::InternalServerError &&
-                              error <= QNetworkReply::UnknownServerError);
+    const bool statusError =
+        (error >= QNetworkReply::ContentAccessDenied &&
+         error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     return httpAnswer && statusError;
 }
 }  // namespace
@@ -44,7 +44,8 @@ bool NamesOtherVersion(const QByteArray& body) {
 }
 
 QString VersionFileUrl(const QString& host) {
-    return QStringLiteral("http://") + host + QStringLiteral("/upgrade/reactonomix/prog_version.txt");
+    return QStringLiteral("http://") + host +
+           QStringLiteral("/upgrade/reactonomix/prog_version.txt");
 }
 
 QString BugReportUrl(const QString& languageCode, const QString& host) {

@@ -14,7 +14,9 @@
 using namespace commonproc;
 
 namespace {
-QColor textColor(const QLabel* label) { return label->palette().color(QPalette::Active, QPalette::WindowText); }
+QColor textColor(const QLabel* label) {
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 // A program that only notes its arguments, one a line, in calls.txt beside itself.
 class RecordingProgram {

@@ -67,20 +67,19 @@ void HelpTest::helpFileChoice_data() {
     QTest::addColumn<QStringList>("inProgram");  // help files below the program folder
     QTest::addColumn<QStringList>("inWorking");  // help files below the working folder
     QTest::addColumn<QString>("expected");       // below the program folder
-    QTest::newRow("hu present") << "hu" << QStringList{"en", "hu"} << QStringList{} << "help/hu.html";
+    QTest::newRow("hu present") << "hu" << QStringList{"en", "hu"} << QStringList{}
+                                << "help/hu.html";
     QTest::newRow("hu absent") << "hu" << QStringList{"en"} << QStringList{} << "help/en.html";
     QTest::newRow("hu only in the working folder")
         << "hu" << QStringList{"en"} << QStringList{"hu"} << "help/hu.html";
-    QTest::newRow("de has no page") << "de" << QStringList{"en", "hu"} << QStringList{}
-                                    << "help/en.html";
+    QTest::newRow("de has no page")
+        << "de" << QStringList{"en", "hu"} << QStringList{} << "help/en.html";
     QTest::newRow("en") << "en" << QStringList{"en", "hu"} << QStringList{} << "help/en.html";
-    QTest::newRow("empty code") << "" << QStringList{"en", "hu"} << QStringList{}
-                                << "help/en.html";
+    QTest::newRow("empty code") << "" << QStringList{"en", "hu"} << QStringList{} << "help/en.html";
     // The fallback is not checked: with no page at all it is still the English one.
-    QTest::newRow("nothing installed") << "hu" << QStringList{} << QStringList{}
-                                       << "help/en.html";
-    QTest::newRow("code is case-sensitive") << "HU" << QStringList{"en", "hu"} << QStringList{}
-                                            << "help/en.html";
+    QTest::newRow("nothing installed") << "hu" << QStringList{} << QStringList{} << "help/en.html";
+    QTest::newRow("code is case-sensitive")
+        << "HU" << QStringList{"en", "hu"} << QStringList{} << "help/en.html";
 }
 
 void HelpTest::helpFileChoice() {
@@ -98,11 +97,16 @@ void HelpTest::helpFileChoice() {
 void HelpTest::bugReportChoice_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hu") << "hu" << "http://h.example:81/penniware/bugreport_hu.php";
-    QTest::newRow("en") << "en" << "http://h.example:81/penniware/bugreport_en.php";
-    QTest::newRow("de") << "de" << "http://h.example:81/penniware/bugreport_en.php";
-    QTest::newRow("empty") << "" << "http://h.example:81/penniware/bugreport_en.php";
-    QTest::newRow("HU") << "HU" << "http://h.example:81/penniware/bugreport_en.php";
+    QTest::newRow("hu") << "hu"
+                        << "http://h.example:81/penniware/bugreport_hu.php";
+    QTest::newRow("en") << "en"
+                        << "http://h.example:81/penniware/bugreport_en.php";
+    QTest::newRow("de") << "de"
+                        << "http://h.example:81/penniware/bugreport_en.php";
+    QTest::newRow("empty") << ""
+                           << "http://h.example:81/penniware/bugreport_en.php";
+    QTest::newRow("HU") << "HU"
+                        << "http://h.example:81/penniware/bugreport_en.php";
 }
 
 void HelpTest::bugReportChoice() {
@@ -118,10 +122,10 @@ void HelpTest::handlersOpenTheChosenPage_data() {
     QTest::addColumn<QString>("expected");  // "@" stands for the program folder
     QTest::newRow("help hu") << "hu" << false << "@help/hu.html";
     QTest::newRow("help de") << "de" << false << "@help/en.html";
-    QTest::newRow("bug report hu") << "hu" << true
-                                   << "http://127.0.0.1:9/penniware/bugreport_hu.php";
-    QTest::newRow("bug report de") << "de" << true
-                                   << "http://127.0.0.1:9/penniware/bugreport_en.php";
+    QTest::newRow("bug report hu")
+        << "hu" << true << "http://127.0.0.1:9/penniware/bugreport_hu.php";
+    QTest::newRow("bug report de")
+        << "de" << true << "http://127.0.0.1:9/penniware/bugreport_en.php";
 }
 
 void HelpTest::handlersOpenTheChosenPage() {

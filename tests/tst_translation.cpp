@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -40,9 +40,12 @@ QList<Message> readCatalogue(const QString& path) {
             continue;
         }
         const auto name = xml.name();
-        if (name == QLatin1String("name")) context = xml.readElementText();
-        else if (name == QLatin1String("source")) m.source = xml.readElementText();
-        else if (name == QLatin1String("comment")) m.comment = xml.readElementText();
+        if (name == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (name == QLatin1String("source"))
+            m.source = xml.readElementText();
+        else if (name == QLatin1String("comment"))
+            m.comment = xml.readElementText();
         else if (name == QLatin1String("translation")) {
             m.type = xml.attributes().value("type").toString();
             m.translation = xml.readElementText();
@@ -83,8 +86,8 @@ void TranslationTest::languageChoice_data() {
     QTest::newRow("LANG hu_HU.UTF-8") << QStringList{} << QByteArray("hu_HU.UTF-8") << true;
     QTest::newRow("LANG hu") << QStringList{} << QByteArray("hu") << true;
     QTest::newRow("--lang xx") << QStringList{"--lang", "xx"} << QByteArray() << false;
-    QTest::newRow("argument before LANG") << QStringList{"--lang", "en"}
-                                          << QByteArray("hu_HU.UTF-8") << false;
+    QTest::newRow("argument before LANG")
+        << QStringList{"--lang", "en"} << QByteArray("hu_HU.UTF-8") << false;
     QTest::newRow("LANG C.UTF-8") << QStringList{} << QByteArray("C.UTF-8") << false;
     QTest::newRow("nothing") << QStringList{} << QByteArray() << false;
     QTest::newRow("--lang without code") << QStringList{"--lang"} << QByteArray() << false;

@@ -67,8 +67,9 @@ private:
 };
 
 QByteArray httpResponse(const QByteArray& status, const QByteArray& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // A port on which nothing listens.
@@ -80,7 +81,9 @@ quint16 closedPort() {
     return port;
 }
 
-QString noticeOf(const QString& text) { return QLatin1Char(' ') + text; }
+QString noticeOf(const QString& text) {
+    return QLatin1Char(' ') + text;
+}
 }  // namespace
 
 class VersionTest : public QObject {
@@ -234,10 +237,10 @@ void VersionTest::startUpPutsNoticeWithoutBox() {
     form.show();
     // A missing drawing may stand in the field already; the notice then waits behind it.
     const QString notice = noticeOf(kNewer);
-    QTRY_VERIFY_WITH_TIMEOUT(form.StatusNotice->text() == notice ||
-                                 (form.StatusNotice->text() == " No picture!" &&
-                                  form.SavedNotice == notice),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        form.StatusNotice->text() == notice ||
+            (form.StatusNotice->text() == " No picture!" && form.SavedNotice == notice),
+        10000);
     QCOMPARE(server.connections, 1);
     QTest::qWait(600);
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));

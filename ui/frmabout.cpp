@@ -35,7 +35,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(439, 210);
 
-    Label1 = PlacedLabel(this, tr("Reactonomix v", "Label1") + QLatin1String(kProgramVersion), 8, 8);
+    Label1 =
+        PlacedLabel(this, tr("Reactonomix v", "Label1") + QLatin1String(kProgramVersion), 8, 8);
     QFont title = Label1->font();
     title.setBold(true);
     title.setPixelSize(16);
@@ -91,8 +92,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
             SetTextColor(link, Qt::blue);
             break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                link->isEnabled() && link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && link->isEnabled() &&
+                link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 if (link == Label4)
                     Label4Click();
                 else

@@ -23,7 +23,9 @@ void TForm1::MenuItem2Click() {
                               ProgramFolder));
 }
 
-void TForm1::MenuItem7Click() { RunBrowser(BugReportUrl(UserSettings.LanguageCode, ServerHost)); }
+void TForm1::MenuItem7Click() {
+    RunBrowser(BugReportUrl(UserSettings.LanguageCode, ServerHost));
+}
 
 void TForm1::MenuItem15Click() {
     if (UserSettings.OfflineMode) return;
