@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // User settings, folders, and the outside programs (browser, mail program, maker's server).
 namespace commonproc {
 
 struct TUserSettings {
-    QString BrowserCommand;  // WB=
-    QString MailerCommand;   // MC=
-    QString LanguageCode;    // LN=, two lower-case letters
+    QString BrowserCommand;    // WB=
+    QString MailerCommand;     // MC=
+    QString LanguageCode;      // LN=, two lower-case letters
     bool OfflineMode = false;  // OM=
     bool InputHints = false;   // H1=
     bool OutputHints = false;  // H2=
@@ -33,7 +36,29 @@ void SaveSettings();
 void RunBrowser(const QString& target);
 void RunMailer(const QString& address);
 
-// True when the maker's server names a version other than ours. Blocks up to its time-out.
+// True when the maker's server names a version other than ours. Blocks up to its time-out
+// (the user-interface thread keeps painting, user input waits); false off-line, with no request.
 bool CheckNewVersion();
+
+// One version request, shared by the blocking check and the quiet start-up check: `done` runs
+// once, on the thread of `context`, when the answer is in, the request failed or timed out;
+// never if `context` is destroyed first. It does not look at OfflineMode: callers do.
+struct VersionAnswer {
+    bool newer = false;    // a completed request whose first line differs from our version
+    qint64 bytesRead = 0;  // body bytes taken in, bounded by the read limit
+};
+void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done);
+
+// The rules behind the Help menu, without globals or a window, so they can be tested alone.
+// Whether a version-file body names another version: its first line, cut to 255 characters,
+// compared byte for byte with ours; a body without a line names none.
+bool NamesOtherVersion(const QByteArray& body);
+QString VersionFileUrl(const QString& host);
+QString BugReportUrl(const QString& languageCode, const QString& host);
+// The help page to open: "help/<code>.html" below `programFolder` if that name exists relative
+// to `workingFolder` or below `programFolder`, else "help/en.html" below `programFolder`.
+// Both folders end in "/".
+QString HelpFileTarget(const QString& languageCode, const QString& workingFolder,
+                       const QString& programFolder);
 
 }  // namespace commonproc

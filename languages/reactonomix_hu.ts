@@ -1,0 +1,1249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Reactonomix [Penniware series]</source>
+        <comment>TForm1.Caption</comment>
+        <translation>Reactonomix [Penniware sorozat]</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>MenuItem1</comment>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file..</source>
+        <comment>MenuItem14</comment>
+        <translation>&amp;Mentés fájlba..</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>MenuItem9</comment>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Operation</source>
+        <comment>MenuItem16</comment>
+        <translation>&amp;Művelet</translation>
+    </message>
+    <message>
+        <source>Reset &amp;initial values</source>
+        <comment>MenuItem17</comment>
+        <translation>Kiinduló értékek &amp;törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate!</source>
+        <comment>MenuItem18</comment>
+        <translation>&amp;Számítás!</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <comment>MenuItem11</comment>
+        <translation>&amp;Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings..</source>
+        <comment>MenuItem12</comment>
+        <translation>&amp;Beállítások..</translation>
+    </message>
+    <message>
+        <source>Save settin&amp;gs</source>
+        <comment>MenuItem19</comment>
+        <translation>Beállítások &amp;mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>MenuItem1</comment>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <comment>MenuItem2</comment>
+        <translation>&amp;Tartalom</translation>
+    </message>
+    <message>
+        <source>Search &amp;new version</source>
+        <comment>MenuItem15</comment>
+        <translation>Ú&amp;j verzió keresése</translation>
+    </message>
+    <message>
+        <source>On-line &amp;bugreport</source>
+        <comment>MenuItem7</comment>
+        <translation>On-line &amp;hibabejelentés</translation>
+    </message>
+    <message>
+        <source>&amp;About..</source>
+        <comment>MenuItem6</comment>
+        <translation>&amp;Névjegy..</translation>
+    </message>
+    <message>
+        <source>Initial values</source>
+        <comment>Label3</comment>
+        <translation>Kiinduló értékek</translation>
+    </message>
+    <message>
+        <source>Calculated values</source>
+        <comment>Label2</comment>
+        <translation>Számított értékek</translation>
+    </message>
+    <message>
+        <source>Reset data (F2)</source>
+        <comment>Button3</comment>
+        <translation>Adatok törlése (F2)</translation>
+    </message>
+    <message>
+        <source>Calculate! (F3)</source>
+        <comment>Button1</comment>
+        <translation>Számítás! (F3)</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt</source>
+        <comment>CheckBox2</comment>
+        <translation>Ma&amp;gyarázat</translation>
+    </message>
+    <message>
+        <source>Hin&amp;t</source>
+        <comment>CheckBox1</comment>
+        <translation>Magya&amp;rázat</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <comment>TForm2.Caption</comment>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Reactonomix v</source>
+        <comment>Label1</comment>
+        <translation>Reactonomix v</translation>
+    </message>
+    <message>
+        <source>Penniware series</source>
+        <comment>Label2</comment>
+        <translation>Penniware sorozat</translation>
+    </message>
+    <message>
+        <source>Copyright © 2011 Penniware. All rights reserved.
+This program is free software under the GNU General Public
+License, version 3 or later; it comes with no warranty.</source>
+        <comment>Label11</comment>
+        <translation>Copyright © 2011 Penniware. Minden jog fenntartva.
+Ez a program szabad szoftver, a GNU General Public License
+3. vagy későbbi változata szerint; semmilyen garancia nem jár hozzá.</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <comment>Label3</comment>
+        <translation>Honlap:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <comment>Label6</comment>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Button1</comment>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Preferences</source>
+        <comment>TForm4.Caption</comment>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Browser application:</source>
+        <comment>Label1</comment>
+        <translation>Böngészőprogram:</translation>
+    </message>
+    <message>
+        <source>Mailer application:</source>
+        <comment>Label2</comment>
+        <translation>Levelezőprogram:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>Button4</comment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>Button5</comment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <comment>CheckBox1</comment>
+        <translation>Off-line üzemmód</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <comment>Button3</comment>
+        <translation>&amp;Alapértékek</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>Button2</comment>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <comment>Button1</comment>
+        <translation>&amp;Beállít</translation>
+    </message>
+</context>
+<context>
+    <name>frmmain</name>
+    <message>
+        <source>Off-line</source>
+        <comment>message03</comment>
+        <translation>Off-line</translation>
+    </message>
+    <message>
+        <source>On-line</source>
+        <comment>message04</comment>
+        <translation>On-line</translation>
+    </message>
+    <message>
+        <source>New version is available. Please visit Penniware&apos;s homepage!</source>
+        <comment>message05</comment>
+        <translation>Új verzió érhető el. Kérjük, látogasson el a Penniware honlapjára!</translation>
+    </message>
+    <message>
+        <source>There is not newer version.</source>
+        <comment>message16</comment>
+        <translation>Nincs újabb verzió.</translation>
+    </message>
+    <message>
+        <source>No picture!</source>
+        <comment>message06</comment>
+        <translation>Nincs rajz!</translation>
+    </message>
+    <message>
+        <source>Do you want to save your work?</source>
+        <comment>message01</comment>
+        <translation>Menti a munkáját?</translation>
+    </message>
+    <message>
+        <source>Warning! Calculating error, the result can be wrong.</source>
+        <comment>message02</comment>
+        <translation>Figyelem! Számítási hiba, az eredmény hibás lehet.</translation>
+    </message>
+    <message>
+        <source>File exists, overwrite?</source>
+        <comment>message07</comment>
+        <translation>A fájl már létezik, felülírja?</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <comment>message08</comment>
+        <translation>Írási hiba</translation>
+    </message>
+    <message>
+        <source>Sizing report</source>
+        <comment>message09</comment>
+        <translation>Méretezési jegyzőkönyv</translation>
+    </message>
+    <message>
+        <source>Save result to file</source>
+        <comment>message10</comment>
+        <translation>Eredmény mentése fájlba</translation>
+    </message>
+    <message>
+        <source>text files (*.txt)|*.txt| all files (*.*)|*.*|</source>
+        <comment>message11</comment>
+        <translation>szövegfájlok (*.txt)|*.txt| minden fájl (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Name [unit]</source>
+        <comment>message12</comment>
+        <translation>Név [egység]</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>message13</comment>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>message14</comment>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Bad value, fix it</source>
+        <comment>message15</comment>
+        <translation>Hibás érték, javítsa ki</translation>
+    </message>
+</context>
+<context>
+    <name>module_01</name>
+    <message>
+        <source>Collins-filter</source>
+        <comment>message01</comment>
+        <translation>Collins-szűrő</translation>
+    </message>
+    <message>
+        <source>Z1|kΩ|input impedance</source>
+        <comment>message02</comment>
+        <translation>Z1|kΩ|bemeneti impedancia</translation>
+    </message>
+    <message>
+        <source>Z2|kΩ|output impedance</source>
+        <comment>message03</comment>
+        <translation>Z2|kΩ|kimeneti impedancia</translation>
+    </message>
+    <message>
+        <source>f|MHz|frequency</source>
+        <comment>message04</comment>
+        <translation>f|MHz|frekvencia</translation>
+    </message>
+    <message>
+        <source>Q| |quality factor</source>
+        <comment>message05</comment>
+        <translation>Q| |jósági tényező</translation>
+    </message>
+    <message>
+        <source>C1|pF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C1|pF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|pF|capacitor</source>
+        <comment>message07</comment>
+        <translation>C2|pF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_02</name>
+    <message>
+        <source>Seefried impedance transformer</source>
+        <comment>message01</comment>
+        <translation>Seefried-féle impedanciatranszformátor</translation>
+    </message>
+    <message>
+        <source>Z1|Ω|input impedance</source>
+        <comment>message02</comment>
+        <translation>Z1|Ω|bemeneti impedancia</translation>
+    </message>
+    <message>
+        <source>Z2|Ω|output impedance</source>
+        <comment>message03</comment>
+        <translation>Z2|Ω|kimeneti impedancia</translation>
+    </message>
+    <message>
+        <source>f|MHz|frequency</source>
+        <comment>message04</comment>
+        <translation>f|MHz|frekvencia</translation>
+    </message>
+    <message>
+        <source>C|pF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C|pF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductors</source>
+        <comment>message06</comment>
+        <translation>L|µH|tekercsek</translation>
+    </message>
+</context>
+<context>
+    <name>module_03</name>
+    <message>
+        <source>Two way crossover filter #1</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #1</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_04</name>
+    <message>
+        <source>Two way crossover filter #2</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #2</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_05</name>
+    <message>
+        <source>Two way crossover filter #3</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #3</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message06</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_06</name>
+    <message>
+        <source>Two way crossover filter #4</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #4</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_07</name>
+    <message>
+        <source>Two way crossover filter #5</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #5</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C1|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|µF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C3|µF|capacitor</source>
+        <comment>message07</comment>
+        <translation>C3|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message09</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L3|µH|inductor</source>
+        <comment>message10</comment>
+        <translation>L3|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_08</name>
+    <message>
+        <source>Two way crossover filter #6</source>
+        <comment>message01</comment>
+        <translation>Kétutas hangváltó #6</translation>
+    </message>
+    <message>
+        <source>f|kHz|crossover frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|keresztezési frekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|µF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C1|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|µF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C3|µF|capacitor</source>
+        <comment>message07</comment>
+        <translation>C3|µF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message09</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L3|µH|inductor</source>
+        <comment>message10</comment>
+        <translation>L3|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_09</name>
+    <message>
+        <source>Asymmetric low pass L-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus aluláteresztő L-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_10</name>
+    <message>
+        <source>Asymmetric low pass Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus aluláteresztő Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_11</name>
+    <message>
+        <source>Asymmetric low pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus aluláteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_12</name>
+    <message>
+        <source>Symmetric low pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus aluláteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_13</name>
+    <message>
+        <source>Symmetric low pass Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus aluláteresztő Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_14</name>
+    <message>
+        <source>Asymmetric high pass L-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus felüláteresztő L-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_15</name>
+    <message>
+        <source>Asymmetric high pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus felüláteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_16</name>
+    <message>
+        <source>Asymmetric high pass Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus felüláteresztő Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_17</name>
+    <message>
+        <source>Symmetric high pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus felüláteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_18</name>
+    <message>
+        <source>Symmetric high pass Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus felüláteresztő Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>f|kHz|cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>f|kHz|határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message03</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C|nF|capacitor</source>
+        <comment>message04</comment>
+        <translation>C|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L|µH|inductor</source>
+        <comment>message05</comment>
+        <translation>L|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_19</name>
+    <message>
+        <source>Asymmetric band pass L-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sáváteresztő L-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_20</name>
+    <message>
+        <source>Asymmetric band pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sáváteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_21</name>
+    <message>
+        <source>Asymmetric band pass Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sáváteresztő Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_22</name>
+    <message>
+        <source>Symmetric band pass T-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus sáváteresztő T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_23</name>
+    <message>
+        <source>Asymmetric band stop L-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sávzáró L-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_24</name>
+    <message>
+        <source>Asymmetric band stop T-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sávzáró T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_25</name>
+    <message>
+        <source>Asymmetric band stop Pi-section filter</source>
+        <comment>message01</comment>
+        <translation>Aszimmetrikus sávzáró Pi-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>module_26</name>
+    <message>
+        <source>Symmetric band stop T-section filter</source>
+        <comment>message01</comment>
+        <translation>Szimmetrikus sávzáró T-tagos szűrő</translation>
+    </message>
+    <message>
+        <source>fmin|kHz|lower cutoff frequency</source>
+        <comment>message02</comment>
+        <translation>fmin|kHz|alsó határfrekvencia</translation>
+    </message>
+    <message>
+        <source>fmax|kHz|upper cutoff frequency</source>
+        <comment>message03</comment>
+        <translation>fmax|kHz|felső határfrekvencia</translation>
+    </message>
+    <message>
+        <source>Z|Ω|impedance</source>
+        <comment>message04</comment>
+        <translation>Z|Ω|impedancia</translation>
+    </message>
+    <message>
+        <source>C1|nF|capacitor</source>
+        <comment>message05</comment>
+        <translation>C1|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>C2|nF|capacitor</source>
+        <comment>message06</comment>
+        <translation>C2|nF|kondenzátor</translation>
+    </message>
+    <message>
+        <source>L1|µH|inductor</source>
+        <comment>message07</comment>
+        <translation>L1|µH|tekercs</translation>
+    </message>
+    <message>
+        <source>L2|µH|inductor</source>
+        <comment>message08</comment>
+        <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>commonproc</name>
+    <message>
+        <source>Cannot read the users&apos;s configuration file!</source>
+        <comment>message01</comment>
+        <translation>A felhasználói beállítófájl nem olvasható!</translation>
+    </message>
+    <message>
+        <source>Cannot write the user&apos;s configuration file!</source>
+        <comment>message02</comment>
+        <translation>A felhasználói beállítófájl nem írható!</translation>
+    </message>
+    <message>
+        <source>Please check browser application setting!</source>
+        <comment>message03</comment>
+        <translation>Kérjük, ellenőrizze a böngészőprogram beállítását!</translation>
+    </message>
+    <message>
+        <source>Please check mailer application setting!</source>
+        <comment>message04</comment>
+        <translation>Kérjük, ellenőrizze a levelezőprogram beállítását!</translation>
+    </message>
+</context>
+<context>
+    <name>frmpref</name>
+    <message>
+        <source>Select browser application</source>
+        <comment>message01</comment>
+        <translation>Böngészőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>Select mailer application</source>
+        <comment>message02</comment>
+        <translation>Levelezőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>all files|*.*</source>
+        <comment>message04</comment>
+        <translation>minden fájl|*.*</translation>
+    </message>
+    <message>
+        <source>Off-line</source>
+        <comment>message05</comment>
+        <translation>Off-line</translation>
+    </message>
+    <message>
+        <source>On-line</source>
+        <comment>message06</comment>
+        <translation>On-line</translation>
+    </message>
+</context>
+</TS>

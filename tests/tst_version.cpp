@@ -1,0 +1,281 @@
+// The new-version check against a local HTTP server: answers, failures, bounds, off-line mode,
+// the menu command's message and the quiet start-up notice.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "testsupport.h"
+
+using namespace commonproc;
+
+namespace {
+const QString kNewer = "New version is available. Please visit Penniware's homepage!";
+const QString kNotNewer = "There is not newer version.";
+
+// A web server on 127.0.0.1 that answers every request in one of a few ways.
+class FakeServer : public QObject {
+public:
+    enum Mode { Answer, Silent, Endless };
+
+    explicit FakeServer(Mode mode, QByteArray response = {}) : mode_(mode), response_(response) {
+        connect(&server_, &QTcpServer::newConnection, this, &FakeServer::accept);
+        server_.listen(QHostAddress::LocalHost, 0);
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+
+    int connections = 0;
+    qint64 sent = 0;
+    bool clientClosed = false;
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            ++connections;
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { clientClosed = true; });
+        }
+    }
+    void serve(QTcpSocket* socket) {
+        request_ += socket->readAll();
+        if (!request_.contains("\r\n\r\n") || answered_) return;
+        answered_ = true;
+        if (mode_ == Answer) {
+            socket->write(response_);
+            socket->disconnectFromHost();
+        } else if (mode_ == Endless) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n");
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feed(socket); });
+            feed(socket);
+        }
+    }
+    void feed(QTcpSocket* socket) {
+        if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0)
+            return;
+        const QByteArray chunk(16384, '7');
+        sent += socket->write(chunk);
+    }
+
+    QTcpServer server_;
+    Mode mode_;
+    QByteArray response_;
+    QByteArray request_;
+    bool answered_ = false;
+};
+
+QByteArray httpResponse(const QByteArray& status, const QByteArray& body) {
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// A port on which nothing listens.
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString noticeOf(const QString& text) {
+    return QLatin1Char(' ') + text;
+}
+}  // namespace
+
+class VersionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void answers_data();
+    void answers();
+    void unreachableServerGivesFalse_data();
+    void unreachableServerGivesFalse();
+    void endlessBodyIsCutOff();
+    void menuShowsTheAnswer_data();
+    void menuShowsTheAnswer();
+    void offlineMakesNoRequest();
+    void startUpPutsNoticeWithoutBox();
+    void startUpKeepsNoticeBehindNoPicture();
+    void startUpFailureLeavesNoticeEmpty();
+
+private:
+    TempHome home_;
+};
+
+void VersionTest::init() {
+    UserSettings = TUserSettings{};
+    home_.writeConfig("WB=\r\nMC=\r\nLN=en\r\nOM=0\r\nH1=0\r\nH2=0\r\n");
+}
+
+void VersionTest::answers_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("same version") << httpResponse("200 OK", "0.1.1") << false;
+    QTest::newRow("same version, LF") << httpResponse("200 OK", "0.1.1\n") << false;
+    QTest::newRow("same version, CR LF, more lines")
+        << httpResponse("200 OK", "0.1.1\r\nrelease notes\r\n") << false;
+    QTest::newRow("trailing blank") << httpResponse("200 OK", "0.1.1 \n") << true;
+    QTest::newRow("higher") << httpResponse("200 OK", "0.1.2\n") << true;
+    QTest::newRow("lower") << httpResponse("200 OK", "0.1.0\n") << true;
+    QTest::newRow("other case") << httpResponse("200 OK", "V0.1.1\n") << true;
+    QTest::newRow("empty first line") << httpResponse("200 OK", "\n0.1.1\n") << true;
+    QTest::newRow("empty body") << httpResponse("200 OK", "") << false;
+    QTest::newRow("error page") << httpResponse("404 Not Found", "<html>Not Found</html>\n")
+                                << true;
+    QTest::newRow("server error page")
+        << httpResponse("500 Internal Server Error", "<html>Oops</html>\n") << true;
+    QTest::newRow("error without body") << httpResponse("404 Not Found", "") << false;
+    // Read until the server closes: still a completed answer.
+    QTest::newRow("no length, closed")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n0.1.2\n") << true;
+    // The server promised more than it sent: a broken transfer names no version.
+    QTest::newRow("broken transfer")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.1.2\n") << false;
+    QTest::newRow("garbage instead of HTTP") << QByteArray("0.1.2\n") << false;
+}
+
+void VersionTest::answers() {
+    QFETCH(QByteArray, response);
+    QFETCH(bool, newer);
+    FakeServer server(FakeServer::Answer, response);
+    ServerHost = server.host();
+    QCOMPARE(CheckNewVersion(), newer);
+    QVERIFY(server.connections >= 1);  // the client may retry a connection the server closed
+}
+
+void VersionTest::unreachableServerGivesFalse_data() {
+    QTest::addColumn<int>("kind");  // 0: refused, 1: accepts and stays silent
+    QTest::newRow("refused") << 0;
+    QTest::newRow("silent") << 1;
+}
+
+void VersionTest::unreachableServerGivesFalse() {
+    QFETCH(int, kind);
+    FakeServer silent(FakeServer::Silent);
+    ServerHost = kind == 0 ? QStringLiteral("127.0.0.1:%1").arg(closedPort()) : silent.host();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CheckNewVersion());
+    // The request gives up by itself (after about 3 s), not at some outside limit.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    if (kind == 1) QCOMPARE(silent.connections, 1);
+}
+
+void VersionTest::endlessBodyIsCutOff() {
+    FakeServer server(FakeServer::Endless);
+    ServerHost = server.host();
+    QObject context;
+    bool answered = false;
+    VersionAnswer answer;
+    RequestVersionCheck(&context, [&](const VersionAnswer& a) {
+        answered = true;
+        answer = a;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+    QVERIFY(!answer.newer);
+    QVERIFY2(answer.bytesRead > 0 && answer.bytesRead <= 8192,
+             qPrintable(QString::number(answer.bytesRead)));
+    // The program hung up; the server did not stop on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 5000);
+    QVERIFY(!CheckNewVersion());
+}
+
+void VersionTest::menuShowsTheAnswer_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("same") << QByteArray("0.1.1\r\n") << kNotNewer;
+    QTest::newRow("newer") << QByteArray("0.1.2\r\n") << kNewer;
+    QTest::newRow("empty") << QByteArray() << kNotNewer;
+}
+
+void VersionTest::menuShowsTheAnswer() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    FakeServer server(FakeServer::Answer, httpResponse("200 OK", body));
+    ServerHost = server.host();
+    TForm1 form;
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+    form.MenuItem15Click();
+    QCOMPARE(driver.texts, QStringList{message});
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void VersionTest::offlineMakesNoRequest() {
+    FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
+    ServerHost = server.host();
+    home_.writeConfig("WB=\r\nMC=\r\nLN=en\r\nOM=1\r\nH1=0\r\nH2=0\r\n");
+    UserSettings.OfflineMode = true;
+
+    QVERIFY(!CheckNewVersion());
+
+    TForm1 form;
+    ModalDriver driver(300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.MenuItem15->isEnabled());
+    QVERIFY(!form.MenuItem7->isEnabled());
+    form.MenuItem15Click();
+    QTest::qWait(800);
+    QCOMPARE(server.connections, 0);
+    QVERIFY(!form.StatusNotice->text().contains(kNewer));
+    QVERIFY(!form.SavedNotice.contains(kNewer));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+}
+
+void VersionTest::startUpPutsNoticeWithoutBox() {
+    FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
+    ServerHost = server.host();
+    TForm1 form;
+    ModalDriver driver(300);
+    form.show();
+    // A missing drawing may stand in the field already; the notice then waits behind it.
+    const QString notice = noticeOf(kNewer);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        form.StatusNotice->text() == notice ||
+            (form.StatusNotice->text() == " No picture!" && form.SavedNotice == notice),
+        10000);
+    QCOMPARE(server.connections, 1);
+    QTest::qWait(600);
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+}
+
+// The answer waits behind " No picture!" and does not overwrite it.
+void VersionTest::startUpKeepsNoticeBehindNoPicture() {
+    FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
+    ServerHost = server.host();
+    TForm1 form;
+    ModalDriver driver(300);
+    form.show();
+    // The check runs in the background: the window is shown before any answer is in.
+    form.StatusNotice->setText(" No picture!");
+    QTRY_COMPARE_WITH_TIMEOUT(form.SavedNotice, noticeOf(kNewer), 10000);
+    QCOMPARE(form.StatusNotice->text(), QString(" No picture!"));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+}
+
+void VersionTest::startUpFailureLeavesNoticeEmpty() {
+    FakeServer server(FakeServer::Silent);
+    ServerHost = server.host();
+    TForm1 form;
+    ModalDriver driver(300);
+    QElapsedTimer clock;
+    clock.start();
+    form.show();
+    // A silent server does not hold the window back.
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 5000);
+    QTest::qWait(3500);  // past the request's time-out
+    QVERIFY(!form.StatusNotice->text().contains(kNewer));
+    QVERIFY(!form.SavedNotice.contains(kNewer));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+}
+
+QTEST_MAIN(VersionTest)
+#include "tst_version.moc"
