@@ -207,7 +207,8 @@ void TForm1::CreateWorksheet() {
         layout->setContentsMargins(kGap, 6, kGap, kGap);
         layout->setSpacing(2);
         layout->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        layout->addWidget(box, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(box, 0, 1, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+        layout->setColumnStretch(0, 1);
         layout->addWidget(grid, 1, 0, 1, 2);
         layout->setRowStretch(1, 1);
         PairSplitter1->addWidget(part);
