@@ -136,7 +136,8 @@ void ReportSaveTest::dialogSetUp() {
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("text files (*.txt)"));
         QVERIFY(dialog->defaultSuffix().isEmpty());
         // A name without an extension is used as typed.
-        dialog->selectFile(dir_->filePath(QStringLiteral("report")));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(dir_->filePath(QStringLiteral("report")));
         static_cast<QDialog*>(dialog)->accept();
     });
     w_->MenuItem14Click();
