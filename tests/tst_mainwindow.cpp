@@ -431,6 +431,21 @@ void MainWindowTest::keyboardAndScreenReaders() {
                                    w_->Button1};
     QCOMPARE(order.mid(0, 5), expected);
 
+    // Tab walks the cells, then leaves the grid for the next control; Shift+Tab comes back.
+    QTableWidget* inputs = w_->StringGrid1;
+    inputs->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), inputs);
+    inputs->setCurrentCell(0, 0);
+    QTest::keyClick(inputs, Qt::Key_Tab);
+    QCOMPARE(inputs->currentColumn(), 1);
+    QCOMPARE(QApplication::focusWidget(), inputs);
+    inputs->setCurrentCell(inputs->rowCount() - 1, 1);  // the last cell shown
+    QTest::keyClick(inputs, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w_->StringGrid2);
+    QTest::keyClick(w_->StringGrid2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), inputs);
+    QCOMPARE(inputs->currentRow(), inputs->rowCount() - 1);
+
     // On Linux a combo box reports its current text as its name; the name set is for the
     // platforms that use it.
     QCOMPARE(w_->ComboBox1->accessibleName(), QStringLiteral("Module"));

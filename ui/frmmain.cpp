@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <utility>
 
 #include "commonproc.h"
 #include "frmabout.h"
@@ -66,6 +67,24 @@ QString cellText(const QTableWidget* grid, int row) {
     const QTableWidgetItem* item = grid->item(row, ValueColumn);
     return item ? item->text() : QString();
 }
+
+// A grid whose Tab key walks the cells but leaves the grid after the last cell (Shift+Tab before
+// the first) instead of wrapping round, so the keyboard can reach the controls after it.
+class WorksheetGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex from = currentIndex();
+        const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+        if (!from.isValid() || !to.isValid()) return to;
+        const bool forward = std::pair(to.row(), to.column()) > std::pair(from.row(), from.column());
+        if (action == MoveNext && !forward && to != from) return {};
+        if (action == MovePrevious && forward) return {};
+        return to;
+    }
+};
 
 }  // namespace
 
@@ -166,7 +185,7 @@ void TForm1::CreateWorksheet() {
     PairSplitter1->setChildrenCollapsible(false);
 
     auto makeGrid = [this](const QString& name, const QString& accessibleName) {
-        auto* grid = new QTableWidget(0, 3);
+        auto* grid = new WorksheetGrid(0, 3);
         grid->setObjectName(name);
         grid->setAccessibleName(accessibleName);
         grid->setHorizontalHeaderLabels(
