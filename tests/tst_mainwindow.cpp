@@ -131,8 +131,7 @@ void MainWindowTest::startState() {
 
     QCOMPARE(column(w_->StringGrid1, 0), (QStringList{"fmin [kHz]", "fmax [kHz]", "Z [Ω]"}));
     QCOMPARE(column(w_->StringGrid1, 1), (QStringList{"0", "0", "0"}));
-    QCOMPARE(column(w_->StringGrid2, 0),
-             (QStringList{"C1 [nF]", "C2 [nF]", "L1 [µH]", "L2 [µH]"}));
+    QCOMPARE(column(w_->StringGrid2, 0), (QStringList{"C1 [nF]", "C2 [nF]", "L1 [µH]", "L2 [µH]"}));
     QCOMPARE(column(w_->StringGrid2, 1), (QStringList{"0", "0", "0", "0"}));
     QCOMPARE(w_->StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("Name [unit]"));
     QCOMPARE(w_->StringGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Value"));
@@ -142,8 +141,7 @@ void MainWindowTest::startState() {
 void MainWindowTest::moduleRowsFollowTheTable() {
     selectModule(QStringLiteral("Collins-filter"));
     QCOMPARE(int(w_->CurrentModule), 0);
-    QCOMPARE(column(w_->StringGrid1, 0),
-             (QStringList{"Z1 [kΩ]", "Z2 [kΩ]", "f [MHz]", "Q [ ]"}));
+    QCOMPARE(column(w_->StringGrid1, 0), (QStringList{"Z1 [kΩ]", "Z2 [kΩ]", "f [MHz]", "Q [ ]"}));
     QCOMPARE(column(w_->StringGrid1, 2).first(), QStringLiteral("input impedance"));
     QCOMPARE(column(w_->StringGrid2, 0), (QStringList{"C1 [pF]", "C2 [pF]", "L [µH]"}));
     QCOMPARE(column(w_->StringGrid2, 1), (QStringList{"0", "0", "0"}));
@@ -164,8 +162,8 @@ void MainWindowTest::calculate_data() {
     const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
     QTest::newRow("low pass T") << QLocale::c() << lowPassT << QStringList{"10", "600"}
                                 << QStringList{"53.052", "9549.297"};
-    QTest::newRow("low pass T, decimal comma") << hu << lowPassT << QStringList{"10", "600"}
-                                               << QStringList{"53,052", "9549,297"};
+    QTest::newRow("low pass T, decimal comma")
+        << hu << lowPassT << QStringList{"10", "600"} << QStringList{"53,052", "9549,297"};
     QTest::newRow("typed with a comma") << QLocale::c() << lowPassT << QStringList{"10,0", "6e2"}
                                         << QStringList{"53.052", "9549.297"};
 }
@@ -189,14 +187,22 @@ void MainWindowTest::writeBack_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
-    QTest::newRow("comma read as point") << QLocale::c() << "1,5" << "1.5";
-    QTest::newRow("comma kept under a comma locale") << hu << "1.5" << "1,5";
-    QTest::newRow("exponent") << QLocale::c() << "2e3" << "2000";
-    QTest::newRow("leading blanks") << QLocale::c() << "  47" << "47";
-    QTest::newRow("point without fraction") << QLocale::c() << "7." << "7";
-    QTest::newRow("negative zero") << QLocale::c() << "-0" << "0";
-    QTest::newRow("below one") << QLocale::c() << "0.25" << ".25";
-    QTest::newRow("tiny value leaves the cell empty") << QLocale::c() << "0.0001" << "";
+    QTest::newRow("comma read as point") << QLocale::c() << "1,5"
+                                         << "1.5";
+    QTest::newRow("comma kept under a comma locale") << hu << "1.5"
+                                                     << "1,5";
+    QTest::newRow("exponent") << QLocale::c() << "2e3"
+                              << "2000";
+    QTest::newRow("leading blanks") << QLocale::c() << "  47"
+                                    << "47";
+    QTest::newRow("point without fraction") << QLocale::c() << "7."
+                                            << "7";
+    QTest::newRow("negative zero") << QLocale::c() << "-0"
+                                   << "0";
+    QTest::newRow("below one") << QLocale::c() << "0.25"
+                               << ".25";
+    QTest::newRow("tiny value leaves the cell empty") << QLocale::c() << "0.0001"
+                                                      << "";
 }
 
 // The typed f is written back in the display format and sent to the module: a tiny f still
@@ -478,8 +484,7 @@ void MainWindowTest::layout() {
         QCOMPARE(w_->ComboBox1->geometry(), QRect(4, 4, area->width() - 8, 21));
         QCOMPARE(w_->PairSplitter1->geometry(), QRect(0, 29, 320, area->height() - 33));
         QCOMPARE(w_->Button3->geometry(), QRect(324, area->height() - 29, 112, 25));
-        QCOMPARE(w_->Button1->geometry(),
-                 QRect(area->width() - 116, area->height() - 29, 112, 25));
+        QCOMPARE(w_->Button1->geometry(), QRect(area->width() - 116, area->height() - 29, 112, 25));
         QCOMPARE(w_->Panel3->geometry(),
                  QRect(324, 29, area->width() - 328, area->height() - 29 - 6 - 29));
     };
@@ -526,8 +531,8 @@ void MainWindowTest::closing() {
         w_->close();
     QVERIFY(!w_->isVisible());
     QVERIFY(driver.allDone());
-    QCOMPARE(driver.texts,
-             modified ? QStringList{QStringLiteral("Do you want to save your work?")} : QStringList{});
+    QCOMPARE(driver.texts, modified ? QStringList{QStringLiteral("Do you want to save your work?")}
+                                    : QStringList{});
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
 }
 

@@ -20,16 +20,23 @@ void ReportTest::parameterLine_data() {
     QTest::addColumn<QString>("descriptor");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Collins Z1") << "Z1|kΩ|input impedance" << "10"
+    QTest::newRow("Collins Z1") << "Z1|kΩ|input impedance"
+                                << "10"
                                 << " Z1:" + QString(13, ' ') + "10 kΩ";
-    QTest::newRow("dimensionless ends in two blanks") << "Q| |quality factor" << "0"
+    QTest::newRow("dimensionless ends in two blanks") << "Q| |quality factor"
+                                                      << "0"
                                                       << " Q:" + QString(14, ' ') + "0  ";
-    QTest::newRow("empty value cell") << "f|kHz|frequency" << ""
+    QTest::newRow("empty value cell") << "f|kHz|frequency"
+                                      << ""
                                       << " f:" + QString(14, ' ') + " kHz";
-    QTest::newRow("four-letter symbol") << "fmin|kHz|lower cutoff frequency" << ",5"
+    QTest::newRow("four-letter symbol") << "fmin|kHz|lower cutoff frequency"
+                                        << ",5"
                                         << " fmin:" + QString(11, ' ') + ",5 kHz";
-    QTest::newRow("width counts bytes") << "Ω|x|y" << "1" << " Ω:" + QString(13, ' ') + "1 x";
-    QTest::newRow("symbol wider than the field") << QString(16, 'S') + "|u|d" << "1"
+    QTest::newRow("width counts bytes") << "Ω|x|y"
+                                        << "1"
+                                        << " Ω:" + QString(13, ' ') + "1 x";
+    QTest::newRow("symbol wider than the field") << QString(16, 'S') + "|u|d"
+                                                 << "1"
                                                  << " " + QString(16, 'S') + ":1 u";
 }
 
@@ -69,16 +76,19 @@ void ReportTest::wholeReport() {
     QCOMPARE(lines.size(), 11);
 
     const QByteArray dashes(80, '-');
-    const QByteArray expected =
-        "Sizing report - Asymmetric low pass T-section filter\r\n" + dashes + "\r\n"
-        "Initial values:\r\n"
-        " f:              10 kHz\r\n"
-        " Z:              600 \xce\xa9\r\n"
-        "\r\n"
-        "Calculated values:\r\n"
-        " C:              53.052 nF\r\n"
-        " L:              9549.297 \xc2\xb5H\r\n" + dashes + "\r\n"
-        "Reactonomix v0.1.1 credit\r\n";
+    const QByteArray expected = "Sizing report - Asymmetric low pass T-section filter\r\n" +
+                                dashes +
+                                "\r\n"
+                                "Initial values:\r\n"
+                                " f:              10 kHz\r\n"
+                                " Z:              600 \xce\xa9\r\n"
+                                "\r\n"
+                                "Calculated values:\r\n"
+                                " C:              53.052 nF\r\n"
+                                " L:              9549.297 \xc2\xb5H\r\n" +
+                                dashes +
+                                "\r\n"
+                                "Reactonomix v0.1.1 credit\r\n";
     QCOMPARE(reportBytes(lines), expected);
     QCOMPARE(reportBytes({}), QByteArray());
 }

@@ -30,7 +30,8 @@ QByteArray readAll(const QString& path) {
 void chooseFile(ModalDriver& driver, const QString& path) {
     driver.expect([&driver, path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name) {
             driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
@@ -77,7 +78,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void ReportSaveTest::initTestCase() { home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n"); }
+void ReportSaveTest::initTestCase() {
+    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
+}
 
 void ReportSaveTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -152,18 +155,20 @@ void ReportSaveTest::reportAfterStart() {
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     ModalDriver driver;
     save(driver, path);
-    const QByteArray expected =
-        "Sizing report - Asymmetric band pass L-section filter\r\n" + kDashes + "\r\n"
-        "Initial values:\r\n"
-        " fmin:           0 kHz\r\n"
-        " fmax:           0 kHz\r\n"
-        " Z:              0 \xce\xa9\r\n"
-        "\r\n"
-        "Calculated values:\r\n"
-        " C1:             0 nF\r\n"
-        " C2:             0 nF\r\n"
-        " L1:             0 \xc2\xb5H\r\n"
-        " L2:             0 \xc2\xb5H\r\n" + kDashes + "\r\n" + kFooter;
+    const QByteArray expected = "Sizing report - Asymmetric band pass L-section filter\r\n" +
+                                kDashes +
+                                "\r\n"
+                                "Initial values:\r\n"
+                                " fmin:           0 kHz\r\n"
+                                " fmax:           0 kHz\r\n"
+                                " Z:              0 \xce\xa9\r\n"
+                                "\r\n"
+                                "Calculated values:\r\n"
+                                " C1:             0 nF\r\n"
+                                " C2:             0 nF\r\n"
+                                " L1:             0 \xc2\xb5H\r\n"
+                                " L2:             0 \xc2\xb5H\r\n" +
+                                kDashes + "\r\n" + kFooter;
     QCOMPARE(readAll(path), expected);
     QCOMPARE(w_->windowTitle(), kBaseCaption);
     QVERIFY(!w_->WorkModified);
@@ -296,8 +301,8 @@ void ReportSaveTest::failedWriteKeepsOldFile() {
     expectError(driver, icon);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
-    QCOMPARE(driver.texts,
-             (QStringList{QStringLiteral("File exists, overwrite?"), QStringLiteral("Write error")}));
+    QCOMPARE(driver.texts, (QStringList{QStringLiteral("File exists, overwrite?"),
+                                        QStringLiteral("Write error")}));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     QCOMPARE(readAll(path), old);

@@ -70,7 +70,8 @@ void ValueTextTest::accepted_data() {
     QTest::newRow("empty is zero") << "" << 0.0;
     QTest::newRow("too small for a double is zero") << "1e-400" << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
-    QTest::newRow("cut to 255 characters") << QString(255, QLatin1Char('1')) + "x" << 1.1111111111111111e254;
+    QTest::newRow("cut to 255 characters")
+        << QString(255, QLatin1Char('1')) + "x" << 1.1111111111111111e254;
 }
 
 void ValueTextTest::accepted() {

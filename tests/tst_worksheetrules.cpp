@@ -30,9 +30,10 @@ void WorksheetRulesTest::descriptorField_data() {
     QTest::newRow("no separator") << "Z" << QStringList{"Z", "", "", "Z []"};
     QTest::newRow("one separator") << "f|kHz" << QStringList{"f", "kHz", "", "f [kHz]"};
     QTest::newRow("empty") << "" << QStringList{"", "", "", " []"};
-    QTest::newRow("after a third bar") << "C1|nF|capacitor|extra"
-                                       << QStringList{"C1", "nF", "capacitor", "C1 [nF]"};
-    QTest::newRow("multi-byte unit") << "L|µH|inductor" << QStringList{"L", "µH", "inductor", "L [µH]"};
+    QTest::newRow("after a third bar")
+        << "C1|nF|capacitor|extra" << QStringList{"C1", "nF", "capacitor", "C1 [nF]"};
+    QTest::newRow("multi-byte unit")
+        << "L|µH|inductor" << QStringList{"L", "µH", "inductor", "L [µH]"};
 }
 
 void WorksheetRulesTest::descriptorField() {

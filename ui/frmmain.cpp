@@ -79,7 +79,8 @@ protected:
         const QModelIndex from = currentIndex();
         const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
         if (!from.isValid() || !to.isValid()) return to;
-        const bool forward = std::pair(to.row(), to.column()) > std::pair(from.row(), from.column());
+        const bool forward =
+            std::pair(to.row(), to.column()) > std::pair(from.row(), from.column());
         if (action == MoveNext && !forward && to != from) return {};
         if (action == MovePrevious && forward) return {};
         return to;
@@ -145,8 +146,7 @@ void TForm1::CreateMenus() {
     MenuItem2->setShortcut(QKeySequence(Qt::Key_F1));
     MenuItem2->setIcon(icon(QStyle::SP_DialogHelpButton));
     MenuHelp->addSeparator();
-    MenuItem15 =
-        entry(MenuHelp, tr("Search &new version", "MenuItem15"), &TForm1::MenuItem15Click);
+    MenuItem15 = entry(MenuHelp, tr("Search &new version", "MenuItem15"), &TForm1::MenuItem15Click);
     MenuItem15->setIcon(icon(QStyle::SP_ArrowUp));
     MenuItem7 = entry(MenuHelp, tr("On-line &bugreport", "MenuItem7"), &TForm1::MenuItem7Click);
     MenuItem7->setIcon(icon(QStyle::SP_MessageBoxWarning));
@@ -292,7 +292,8 @@ void TForm1::ArrangeControls() {
     const int panelLeft = kColumnWidth + kGap;
 
     ComboBox1->setGeometry(kGap, kGap, width - 2 * kGap, kListHeight);
-    const bool firstTime = PairSplitter1->height() <= 0 || !PairSplitter1->property("placed").toBool();
+    const bool firstTime =
+        PairSplitter1->height() <= 0 || !PairSplitter1->property("placed").toBool();
     PairSplitter1->setGeometry(0, top, kColumnWidth, height - top - kGap);
     if (firstTime) {
         PairSplitter1->setProperty("placed", true);
@@ -378,7 +379,9 @@ void TForm1::ClearModified() {
     WorkModified = false;
 }
 
-void TForm1::StringGrid1EditingDone() { MarkModified(); }
+void TForm1::StringGrid1EditingDone() {
+    MarkModified();
+}
 
 // A cell still being edited is taken over before its grid is read or rebuilt.
 void TForm1::FinishCellEdit() {
@@ -400,8 +403,8 @@ void TForm1::ComboBox1Change() {
     OfferSave();
     ClearModified();
     chosenEntry_ = ComboBox1->currentIndex();
-    CurrentModule = static_cast<ModuleIndex>(
-        moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
+    CurrentModule =
+        static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     LoadDrawing();
     FillGrid(StringGrid1, InputDescriptors[CurrentModule]);
     SizeGridColumns(StringGrid1, CheckBox2->isChecked());
@@ -491,9 +494,9 @@ void TForm1::MenuItem18Click() {
         StringGrid1->item(row, ValueColumn)
             ->setText(value == 0.0 ? QStringLiteral("0") : formatValue(value));
         if (!number) {
-            ShowInformation(QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
-                            QStringLiteral(": ") +
-                            DescriptorField(InputDescriptors[CurrentModule][row], 1));
+            ShowInformation(
+                QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
+                QStringLiteral(": ") + DescriptorField(InputDescriptors[CurrentModule][row], 1));
             StringGrid1->item(row, ValueColumn)->setText(QStringLiteral("0"));
             return;
         }
@@ -523,8 +526,8 @@ void TForm1::MenuItem17Click() {
 
 void TForm1::MenuItem14Click() {
     FinishCellEdit();
-    QFileDialog dialog(this, QCoreApplication::translate("frmmain", "Save result to file",
-                                                         "message10"));
+    QFileDialog dialog(this,
+                       QCoreApplication::translate("frmmain", "Save result to file", "message10"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -546,14 +549,16 @@ void TForm1::MenuItem14Click() {
     content.moduleName = ModuleNames[CurrentModule];
     content.inputsLabel = Label3->text();
     for (int row = 0; row < StringGrid1->rowCount(); ++row)
-        content.inputs << ReportRow{InputDescriptors[CurrentModule][row], cellText(StringGrid1, row)};
+        content.inputs << ReportRow{InputDescriptors[CurrentModule][row],
+                                    cellText(StringGrid1, row)};
     content.outputsLabel = Label2->text();
     for (int row = 0; row < StringGrid2->rowCount(); ++row)
-        content.outputs << ReportRow{OutputDescriptors[CurrentModule][row], cellText(StringGrid2, row)};
-    content.footer = QString::fromLatin1(kTitleLine) + QLatin1Char(' ') +
-                     QCoreApplication::translate("frmmain", "A Penniware program - http://%1/",
-                                                 "message17")
-                         .arg(ServerHost);
+        content.outputs << ReportRow{OutputDescriptors[CurrentModule][row],
+                                     cellText(StringGrid2, row)};
+    content.footer =
+        QString::fromLatin1(kTitleLine) + QLatin1Char(' ') +
+        QCoreApplication::translate("frmmain", "A Penniware program - http://%1/", "message17")
+            .arg(ServerHost);
     const QByteArray bytes = reportBytes(reportLines(content));
 
     // Written whole or not at all: a failed write leaves an existing file as it was.
@@ -573,7 +578,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::MenuItem9Click() { close(); }
+void TForm1::MenuItem9Click() {
+    close();
+}
 
 void TForm1::MenuItem12Click() {
     if (!preferences_) return;
@@ -582,7 +589,9 @@ void TForm1::MenuItem12Click() {
     preferences_->activateWindow();
 }
 
-void TForm1::MenuItem19Click() { SaveSettings(); }
+void TForm1::MenuItem19Click() {
+    SaveSettings();
+}
 
 void TForm1::MenuItem6Click() {
     if (about_) about_->exec();

@@ -56,18 +56,18 @@ public:
     QString SavedNotice;
 
     // The worksheet.
-    QComboBox* ComboBox1 = nullptr;      // module list, sorted
-    QSplitter* PairSplitter1 = nullptr;  // inputs above, outputs below
-    QLabel* Label3 = nullptr;            // "Initial values"
-    QCheckBox* CheckBox2 = nullptr;      // inputs hint
-    QTableWidget* StringGrid1 = nullptr; // inputs
-    QLabel* Label2 = nullptr;            // "Calculated values"
-    QCheckBox* CheckBox1 = nullptr;      // outputs hint
-    QTableWidget* StringGrid2 = nullptr; // outputs
-    QFrame* Panel3 = nullptr;            // drawing panel
-    QLabel* Image1 = nullptr;            // the drawing
-    QPushButton* Button3 = nullptr;      // Reset data (F2)
-    QPushButton* Button1 = nullptr;      // Calculate! (F3)
+    QComboBox* ComboBox1 = nullptr;       // module list, sorted
+    QSplitter* PairSplitter1 = nullptr;   // inputs above, outputs below
+    QLabel* Label3 = nullptr;             // "Initial values"
+    QCheckBox* CheckBox2 = nullptr;       // inputs hint
+    QTableWidget* StringGrid1 = nullptr;  // inputs
+    QLabel* Label2 = nullptr;             // "Calculated values"
+    QCheckBox* CheckBox1 = nullptr;       // outputs hint
+    QTableWidget* StringGrid2 = nullptr;  // outputs
+    QFrame* Panel3 = nullptr;             // drawing panel
+    QLabel* Image1 = nullptr;             // the drawing
+    QPushButton* Button3 = nullptr;       // Reset data (F2)
+    QPushButton* Button1 = nullptr;       // Calculate! (F3)
 
     ModuleIndex CurrentModule = 0;
     bool WorkModified = false;

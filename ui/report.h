@@ -14,13 +14,13 @@ struct ReportRow {
 };
 
 struct ReportContent {
-    QString heading;       // "Sizing report"
+    QString heading;  // "Sizing report"
     QString moduleName;
-    QString inputsLabel;   // "Initial values"
+    QString inputsLabel;  // "Initial values"
     QList<ReportRow> inputs;
     QString outputsLabel;  // "Calculated values"
     QList<ReportRow> outputs;
-    QString footer;        // title line, a blank and the credit text
+    QString footer;  // title line, a blank and the credit text
 };
 
 // " symbol:" padded so that the value starts at the 18th character, the value, a blank, the unit.

@@ -19,11 +19,16 @@ QString DescriptorField(const QString& descriptor, int field) {
         start = bar + 1;
     }
     switch (field) {
-        case 1: return QString::fromUtf8(parts[0]);
-        case 2: return QString::fromUtf8(parts[1]);
-        case 3: return QString::fromUtf8(parts[2]);
-        case 4: return QString::fromUtf8(parts[0] + " [" + parts[1] + "]");
-        default: return {};
+        case 1:
+            return QString::fromUtf8(parts[0]);
+        case 2:
+            return QString::fromUtf8(parts[1]);
+        case 3:
+            return QString::fromUtf8(parts[2]);
+        case 4:
+            return QString::fromUtf8(parts[0] + " [" + parts[1] + "]");
+        default:
+            return {};
     }
 }
 
@@ -56,8 +61,8 @@ std::optional<double> parseValue(const QString& typed) {
     const QByteArray exponent = match.captured(3).toLatin1();
     const QByteArray number = mantissa + (exponent.isEmpty() ? QByteArray() : "e" + exponent);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.constData(),
-                                              number.constData() + number.size(), value);
+    const auto [end, error] =
+        std::from_chars(number.constData(), number.constData() + number.size(), value);
     if (end != number.constData() + number.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Either too large (refused) or too small (zero): the order of magnitude tells which.
