@@ -84,10 +84,10 @@ void ReportSaveTest::initTestCase() {
 
 void ReportSaveTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    UserFolder = dir_->path() + QLatin1Char('/');
     w_ = std::make_unique<TForm1>();
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    UserFolder = dir_->path() + QLatin1Char('/');  // after the start-up has set its own
 }
 
 void ReportSaveTest::cleanup() {
@@ -123,7 +123,6 @@ void ReportSaveTest::save(ModalDriver& driver, const QString& path) {
 }
 
 void ReportSaveTest::dialogSetUp() {
-    UserFolder = dir_->path() + QLatin1Char('/');
     ModalDriver driver;
     driver.expect([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
