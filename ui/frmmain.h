@@ -1,10 +1,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+
+#include "circuitmodule.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QMenu;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
 class TForm2;
 class TForm4;
 
@@ -46,6 +55,23 @@ public:
     // The notice that " No picture!" replaced; it comes back when a drawing loads again.
     QString SavedNotice;
 
+    // The worksheet.
+    QComboBox* ComboBox1 = nullptr;       // module list, sorted
+    QSplitter* PairSplitter1 = nullptr;   // inputs above, outputs below
+    QLabel* Label3 = nullptr;             // "Initial values"
+    QCheckBox* CheckBox2 = nullptr;       // inputs hint
+    QTableWidget* StringGrid1 = nullptr;  // inputs
+    QLabel* Label2 = nullptr;             // "Calculated values"
+    QCheckBox* CheckBox1 = nullptr;       // outputs hint
+    QTableWidget* StringGrid2 = nullptr;  // outputs
+    QFrame* Panel3 = nullptr;             // drawing panel
+    QLabel* Image1 = nullptr;             // the drawing
+    QPushButton* Button3 = nullptr;       // Reset data (F2)
+    QPushButton* Button1 = nullptr;       // Calculate! (F3)
+
+    ModuleIndex CurrentModule = 0;
+    bool WorkModified = false;
+
 public slots:
     void MenuItem14Click();  // save the sizing report
     void MenuItem9Click();   // quit
@@ -58,18 +84,44 @@ public slots:
     void MenuItem7Click();   // bug report
     void MenuItem6Click();   // About box
 
+    void ComboBox1Change();         // a module was chosen
+    void StringGrid1EditingDone();  // an input cell was edited
+    void CheckBox2Change();         // inputs hint shown or hidden
+    void CheckBox1Change();         // outputs hint shown or hidden
+
+    void MarkModified();
+    void ClearModified();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
     void CreateStatusBar();
+    void CreateWorksheet();
+    void ArrangeControls();
     void FormShow();  // start-up, once, when first shown
     // Starts the quiet start-up version check; its answer lands in the notice field later.
     void StartVersionCheck();
 
+    void PrepareWorksheet();
+    void LoadDrawing();
+    void ShowDrawing();
+    void FillGrid(QTableWidget* grid, const QString* descriptors);
+    void SizeGridColumns(QTableWidget* grid, bool hints);
+    void SetHintColumns(QTableWidget* grid, bool hints);
+    void FinishCellEdit();
+    void OfferSave();
+
+    void ShowInformation(const QString& text);
+    bool AskYesNo(const QString& text);
+    void ShowError(const QString& text);
+
     TForm2* about_ = nullptr;
     TForm4* preferences_ = nullptr;
     bool shown_ = false;
+    int chosenEntry_ = -1;  // the list entry the grids were last built for
+    QPixmap picture_;       // the drawing at its own size; Image1 shows it scaled
 };

@@ -1,0 +1,312 @@
+// Saving the sizing report from the real window: dialog, overwrite question, file bytes, and
+// what a failed write leaves behind.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "testsupport.h"
+
+using namespace commonproc;
+
+namespace {
+
+const QString kBaseCaption = QStringLiteral("Reactonomix [Penniware series]");
+const QByteArray kDashes = QByteArray(80, '-');
+const QByteArray kFooter = "Reactonomix v0.1.1 A Penniware program - http://www.penniware.hu/\r\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types `path` into the next file dialog's name field and accepts it, as a user does.
+// (QFileDialog::selectFile leaves a name field that has the focus alone.)
+void chooseFile(ModalDriver& driver, const QString& path) {
+    driver.expect([&driver, path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
+    });
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class ReportSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogSetUp();
+    void reportAfterStart();
+    void reportOfACalculation();
+    void dimensionlessUnit();
+    void cancelledDialog();
+    void existingFile_data();
+    void existingFile();
+    void failedWriteNewFile();
+    void failedWriteKeepsOldFile();
+
+private:
+    void typeCell(int row, const QString& text);
+    void selectModule(const QString& name);
+    void save(ModalDriver& driver, const QString& path);
+
+    TempHome home_;
+    std::unique_ptr<TForm1> w_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void ReportSaveTest::initTestCase() {
+    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
+}
+
+void ReportSaveTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    w_ = std::make_unique<TForm1>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    UserFolder = dir_->path() + QLatin1Char('/');  // after the start-up has set its own
+}
+
+void ReportSaveTest::cleanup() {
+    w_.reset();
+    dir_.reset();
+}
+
+void ReportSaveTest::selectModule(const QString& name) {
+    const int entry = w_->ComboBox1->findText(name);
+    QVERIFY(entry >= 0);
+    w_->ComboBox1->setCurrentIndex(entry);
+    emit w_->ComboBox1->activated(entry);
+}
+
+void ReportSaveTest::typeCell(int row, const QString& text) {
+    QTableWidget* grid = w_->StringGrid1;
+    grid->setFocus();
+    grid->setCurrentCell(row, 1);
+    QTest::keyClicks(grid, text.left(1));
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(grid->item(row, 1)->text(), text);
+    QTRY_VERIFY(!grid->indexWidget(grid->currentIndex()));
+}
+
+void ReportSaveTest::save(ModalDriver& driver, const QString& path) {
+    chooseFile(driver, path);
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+void ReportSaveTest::dialogSetUp() {
+    ModalDriver driver;
+    driver.expect([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save result to file"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir_->path()).absolutePath());
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("result.txt"));
+        QCOMPARE(dialog->nameFilters(), (QStringList{"text files (*.txt)", "all files (*)"}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("text files (*.txt)"));
+        QVERIFY(dialog->defaultSuffix().isEmpty());
+        // A name without an extension is used as typed.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(dir_->filePath(QStringLiteral("report")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QVERIFY(QFileInfo::exists(dir_->filePath(QStringLiteral("report"))));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"report"});
+}
+
+void ReportSaveTest::reportAfterStart() {
+    const QString path = dir_->filePath(QStringLiteral("result.txt"));
+    typeCell(0, QStringLiteral("0"));
+    QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
+    ModalDriver driver;
+    save(driver, path);
+    const QByteArray expected = "Sizing report - Asymmetric band pass L-section filter\r\n" +
+                                kDashes +
+                                "\r\n"
+                                "Initial values:\r\n"
+                                " fmin:           0 kHz\r\n"
+                                " fmax:           0 kHz\r\n"
+                                " Z:              0 \xce\xa9\r\n"
+                                "\r\n"
+                                "Calculated values:\r\n"
+                                " C1:             0 nF\r\n"
+                                " C2:             0 nF\r\n"
+                                " L1:             0 \xc2\xb5H\r\n"
+                                " L2:             0 \xc2\xb5H\r\n" +
+                                kDashes + "\r\n" + kFooter;
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(w_->windowTitle(), kBaseCaption);
+    QVERIFY(!w_->WorkModified);
+
+    // A second save asks to overwrite and leaves the caption alone.
+    chooseFile(driver, path);
+    driver.answer(QMessageBox::Yes);
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, QStringList{QStringLiteral("File exists, overwrite?")});
+    QCOMPARE(w_->windowTitle(), kBaseCaption);
+    QCOMPARE(readAll(path), expected);
+}
+
+// The report holds what the grids show: an empty cell for a tiny value, the outputs as shown.
+void ReportSaveTest::reportOfACalculation() {
+    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    typeCell(0, QStringLiteral("10"));
+    typeCell(1, QStringLiteral("600"));
+    w_->MenuItem18Click();
+    typeCell(0, QStringLiteral("0.0001"));
+    ModalDriver driver;
+    w_->MenuItem18Click();
+    const QString path = dir_->filePath(QStringLiteral("lowpass.txt"));
+    save(driver, path);
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines.size(), 12);  // 11 lines, each ended, and nothing after the last
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[3], QByteArray(" f:               kHz\r"));
+    QCOMPARE(lines[4], QByteArray(" Z:              600 \xce\xa9\r"));
+    QCOMPARE(lines[7].left(17), QByteArray(" C:              "));
+    QVERIFY(lines[7].mid(17) != "0 nF\r");
+    QCOMPARE(lines[8].left(17), QByteArray(" L:              "));
+}
+
+void ReportSaveTest::dimensionlessUnit() {
+    selectModule(QStringLiteral("Collins-filter"));
+    ModalDriver driver;
+    const QString path = dir_->filePath(QStringLiteral("collins.txt"));
+    save(driver, path);
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    QCOMPARE(lines[0], QByteArray("Sizing report - Collins-filter\r"));
+    QCOMPARE(lines[3], QByteArray(" Z1:             0 k\xce\xa9\r"));
+    QCOMPARE(lines[6], QByteArray(" Q:              0  \r"));
+}
+
+void ReportSaveTest::cancelledDialog() {
+    typeCell(0, QStringLiteral("5"));
+    ModalDriver driver;
+    driver.cancelFileDialog();
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void ReportSaveTest::existingFile_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it whole") << true;
+}
+
+void ReportSaveTest::existingFile() {
+    QFETCH(bool, overwrite);
+    const QString path = dir_->filePath(QStringLiteral("old.txt"));
+    const QByteArray old = QByteArray("an older and much longer file\n").repeated(100);
+    writeAll(path, old);
+    typeCell(0, QStringLiteral("5"));
+    ModalDriver driver;
+    chooseFile(driver, path);
+    driver.answer(overwrite ? QMessageBox::Yes : QMessageBox::No);
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, QStringList{QStringLiteral("File exists, overwrite?")});
+    const QByteArray now = readAll(path);
+    if (overwrite) {
+        QVERIFY(now.startsWith("Sizing report - Asymmetric band pass L-section filter\r\n"));
+        QVERIFY(now.endsWith(kFooter));
+        QVERIFY(!now.contains("older"));
+        QCOMPARE(w_->windowTitle(), kBaseCaption);
+    } else {
+        QCOMPARE(now, old);
+        QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
+    }
+}
+
+namespace {
+// Answers the next box with OK and records its text and icon.
+void expectError(ModalDriver& driver, QMessageBox::Icon& icon) {
+    driver.expect([&driver, &icon](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        icon = box->icon();
+        driver.texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+}  // namespace
+
+// A folder in the path that is a plain file: the write fails even for root.
+void ReportSaveTest::failedWriteNewFile() {
+    writeAll(dir_->filePath(QStringLiteral("plain")), "x");
+    typeCell(0, QStringLiteral("5"));
+    ModalDriver driver;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    chooseFile(driver, dir_->filePath(QStringLiteral("plain/result.txt")));
+    expectError(driver, icon);
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, QStringList{QStringLiteral("Write error")});
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
+    QVERIFY(w_->WorkModified);
+    QCOMPARE(readAll(dir_->filePath(QStringLiteral("plain"))), QByteArray("x"));
+}
+
+// The file exists, but nothing can be written beside it: its name is so long that no
+// temporary name fits the file system's limit. The old content must survive whole.
+void ReportSaveTest::failedWriteKeepsOldFile() {
+    const QString name = QString(250, QLatin1Char('r')) + QStringLiteral(".txt");  // 254 bytes
+    const QString path = dir_->filePath(name);
+    const QByteArray old = "the previous report\r\n";
+    writeAll(path, old);
+    if (QTest::currentTestFailed()) return;
+    typeCell(0, QStringLiteral("5"));
+    ModalDriver driver;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    chooseFile(driver, path);
+    driver.answer(QMessageBox::Yes);
+    expectError(driver, icon);
+    w_->MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, (QStringList{QStringLiteral("File exists, overwrite?"),
+                                        QStringLiteral("Write error")}));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+QTEST_MAIN(ReportSaveTest)
+#include "tst_reportsave.moc"
