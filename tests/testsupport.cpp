@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace {
 constexpr int kPollMs = 20;
@@ -42,7 +43,12 @@ void ModalDriver::chooseFile(const QString& path) {
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
             return;
         }
-        dialog->selectFile(path);
+        // Typed into the name field as a user would: selectFile() loses to a name field that
+        // already has focus, and which one wins depends on timing.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        else
+            dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
     });
 }
