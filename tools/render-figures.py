@@ -114,11 +114,11 @@ CIRCUITS = {
 
 # --- layout --------------------------------------------------------------------------------------
 
-SLOT = 2.2        # one component with its leads, along the line
+SLOT = 2.0        # one component with its leads, along the line
 PITCH = 1.9       # distance between parallel branches standing side by side
 TANK_PITCH = 1.5  # distance between parallel branches lying in the signal line
 SHUNT_GAP = 2.4   # between two shunt arms in a row, with room for a label
-PAD = 0.5         # lead before and after a parallel group in the signal line
+PAD = 0.7         # lead before and after a parallel group in the signal line
 LEAD = 1.0        # line from a port to the first arm
 LABEL_ROOM = 1.3  # extra lead where a component label sits between an arm and a port
 
@@ -258,9 +258,9 @@ class Picture:
         return body + "\n" + dots
 
 
-def shunt_height(arms):
+def shunt_height(arms, margin=1.0):
     lengths = [length(g) for where, g in arms if where == "shunt"]
-    return max([2.6] + [n + 0.6 for n in lengths])
+    return max([2.6] + [n + margin for n in lengths])
 
 
 def needs_left_room(arms):
@@ -269,17 +269,21 @@ def needs_left_room(arms):
 
 
 def draw_section(pic, c):
+    """Returns how much to enlarge the labels: a long ladder is shown smaller in the panel."""
     arms = c["arms"]
-    height = shunt_height(arms)
+    end = Picture().ladder(arms, 0.0, 0.0, 1.0, c["balanced"], LEAD, LEAD)
+    scale = min(1.3, max(1.0, (end + 2.6) / 11.6))
+    height = shunt_height(arms, margin=1.0 * scale)
     if c["balanced"]:
-        height = max(height, 3.4)
-    lead_in = LEAD + (LABEL_ROOM if needs_left_room(arms) else 0)
-    lead_out = LEAD + (LABEL_ROOM if arms[-1][0] == "shunt" else 0)
+        height = max(height, 3.4 * scale)
+    lead_in = LEAD + (LABEL_ROOM * scale if needs_left_room(arms) else 0)
+    lead_out = LEAD + (LABEL_ROOM * scale if arms[-1][0] == "shunt" else 0)
     end = pic.ladder(arms, 0.0, 0.0, height, c["balanced"], lead_in, lead_out)
     for x, anchor, text in ((0.0, "east", c["ports"][0]), (end, "west", c["ports"][1])):
         pic.lines.append(f"\\draw {pt((x, height))} node[ocirc]{{}} {pt((x, 0))} node[ocirc]{{}};")
         shift = -0.3 if anchor == "east" else 0.3
         pic.lines.append(f"\\node[anchor={anchor}] at {pt((x + shift, height / 2))} {{{text}}};")
+    return scale
 
 
 def amplifier(pic, tip):
@@ -329,11 +333,14 @@ def draw_crossover(pic, c):
 def figure_tex(number):
     c = CIRCUITS[number]
     pic = Picture()
+    scale = 1.0
     if c["kind"] == "section":
-        draw_section(pic, c)
+        scale = draw_section(pic, c)
     else:
         draw_crossover(pic, c)
-    return TEMPLATE.replace("%BODY%", pic.tex())
+    size = 24.88 * scale  # \\Huge at 10pt
+    return (TEMPLATE.replace("%BODY%", pic.tex())
+            .replace("%FONT%", f"\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}\\selectfont"))
 
 
 TEMPLATE = r"""\documentclass[border=12pt]{standalone}
@@ -341,7 +348,7 @@ TEMPLATE = r"""\documentclass[border=12pt]{standalone}
 \usepackage[T1]{fontenc}
 \renewcommand{\familydefault}{\sfdefault}
 \begin{document}
-\begin{circuitikz}[line width=1.1pt, font=\sffamily\huge]
+\begin{circuitikz}[line width=1.3pt, line cap=round, font=\sffamily%FONT%]
 \ctikzset{bipoles/length=1.3cm, monopoles/ground/width=.35, nodes width=.06}
 %BODY%
 \end{circuitikz}
