@@ -358,12 +358,12 @@ TEMPLATE = r"""\documentclass[border=12pt]{standalone}
 ICON_TEX = r"""\documentclass[border=0pt]{standalone}
 \usepackage[american]{circuitikz}
 \begin{document}
-\begin{circuitikz}[line width=2.6pt]
-\ctikzset{bipoles/length=2.2cm}
-\fill[rounded corners=0.5cm, fill=white, draw=black!70, line width=1.5pt] (-0.1,-0.1) rectangle (3.4,3.4);
-\draw[color=blue!70!black] (0.5,2.45) to[cute inductor] (2.8,2.45);
-\draw[color=red!70!black] (0.5,0.85) to[C] (2.8,0.85);
-\draw[color=black!80] (0.5,2.45) -- (0.5,0.85) (2.8,2.45) -- (2.8,0.85);
+\begin{circuitikz}[line width=2.2pt, line cap=round, line join=round]
+\ctikzset{bipoles/length=2.8cm, bipoles/cuteinductor/coils=3, bipoles/capacitor/height=.36}
+\fill[rounded corners=0.5cm, fill=white, draw=black!60, line width=1.5pt] (0,0) rectangle (3.4,3.4);
+\draw[color=black!75] (0.45,2.45) -- (0.45,1.0) (2.95,2.45) -- (2.95,1.0);
+\draw[color=blue!65!black] (0.45,2.45) to[cute inductor] (2.95,2.45);
+\draw[color=red!65!black] (0.45,1.0) to[C] (2.95,1.0);
 \end{circuitikz}
 \end{document}
 """
