@@ -272,7 +272,7 @@ def draw_section(pic, c):
     """Returns how much to enlarge the labels: a long ladder is shown smaller in the panel."""
     arms = c["arms"]
     end = Picture().ladder(arms, 0.0, 0.0, 1.0, c["balanced"], LEAD, LEAD)
-    scale = min(1.3, max(1.0, (end + 2.6) / 11.6))
+    scale = min(1.4, max(1.0, (end + 2.6) / 11.6))
     height = shunt_height(arms, margin=1.0 * scale)
     if c["balanced"]:
         height = max(height, 3.4 * scale)
@@ -344,8 +344,8 @@ def figure_tex(number):
 
 
 TEMPLATE = r"""\documentclass[border=12pt]{standalone}
+\usepackage{fix-cm}
 \usepackage[american]{circuitikz}
-\usepackage[T1]{fontenc}
 \renewcommand{\familydefault}{\sfdefault}
 \begin{document}
 \begin{circuitikz}[line width=1.3pt, line cap=round, font=\sffamily%FONT%]
