@@ -115,7 +115,7 @@ CIRCUITS = {
 # --- layout --------------------------------------------------------------------------------------
 
 SLOT = 2.0        # one component with its leads, along the line
-PITCH = 1.9       # distance between parallel branches standing side by side
+PITCH = 1.4       # distance between parallel branches standing side by side
 TANK_PITCH = 1.5  # distance between parallel branches lying in the signal line
 SHUNT_GAP = 2.4   # between two shunt arms in a row, with room for a label
 PAD = 0.7         # lead before and after a parallel group in the signal line
@@ -271,13 +271,15 @@ def needs_left_room(arms):
 def draw_section(pic, c):
     """Returns how much to enlarge the labels: a long ladder is shown smaller in the panel."""
     arms = c["arms"]
-    end = Picture().ladder(arms, 0.0, 0.0, 1.0, c["balanced"], LEAD, LEAD)
-    scale = min(1.4, max(1.0, (end + 2.6) / 11.6))
+    room_in = LABEL_ROOM if needs_left_room(arms) else 0
+    room_out = LABEL_ROOM if arms[-1][0] == "shunt" else 0
+    end = Picture().ladder(arms, 0.0, 0.0, 1.0, c["balanced"], LEAD + room_in, LEAD + room_out)
+    scale = min(1.6, max(1.0, (end + 2.6) / 11.6))
     height = shunt_height(arms, margin=1.0 * scale)
     if c["balanced"]:
         height = max(height, 3.4 * scale)
-    lead_in = LEAD + (LABEL_ROOM * scale if needs_left_room(arms) else 0)
-    lead_out = LEAD + (LABEL_ROOM * scale if arms[-1][0] == "shunt" else 0)
+    lead_in = LEAD + room_in * scale
+    lead_out = LEAD + room_out * scale
     end = pic.ladder(arms, 0.0, 0.0, height, c["balanced"], lead_in, lead_out)
     for x, anchor, text in ((0.0, "east", c["ports"][0]), (end, "west", c["ports"][1])):
         pic.lines.append(f"\\draw {pt((x, height))} node[ocirc]{{}} {pt((x, 0))} node[ocirc]{{}};")
@@ -349,7 +351,7 @@ TEMPLATE = r"""\documentclass[border=12pt]{standalone}
 \renewcommand{\familydefault}{\sfdefault}
 \begin{document}
 \begin{circuitikz}[line width=1.3pt, line cap=round, font=\sffamily%FONT%]
-\ctikzset{bipoles/length=1.3cm, monopoles/ground/width=.35, nodes width=.06}
+\ctikzset{bipoles/length=1.3cm, monopoles/ground/width=.35, nodes width=.06, label distance=3pt}
 %BODY%
 \end{circuitikz}
 \end{document}
