@@ -206,7 +206,7 @@ class Picture:
                 self.dot(a1)
 
     def ladder(self, arms, x0, y0, height, balanced=False, lead_in=LEAD, lead_out=LEAD,
-               bottom_from_first_shunt=False, last_at=None):
+               bottom_from_first_shunt=False, last_at=None, shunt_gap=SHUNT_GAP):
         """Signal line at y0 + height, return line at y0; returns the x where the ladder ends.
 
         last_at moves the last arm right to that x, so that two drivers line up."""
@@ -244,7 +244,7 @@ class Picture:
                         self.dot((x + o, bot))
                 w = offs[-1]
                 if not last and arms[k + 1][0] == "shunt":
-                    w += SHUNT_GAP
+                    w += shunt_gap
                 self.wire((x, top), (x + w, top))
                 self.wire((x, bot), (x + w, bot))
                 x += w
@@ -288,7 +288,7 @@ def draw_section(pic, c):
     return scale
 
 
-def amplifier(pic, tip):
+def amplifier(pic, tip, scale):
     """A triangle whose output is tip, its return a ground below it."""
     x, y = tip
     pic.lines.append(f"\\draw {pt((x, y))} -- {pt((x - 1.7, y + 1.0))} -- "
@@ -296,40 +296,43 @@ def amplifier(pic, tip):
     foot = (x - 0.85, y - 0.5)
     pic.wire(foot, (foot[0], y - 1.6))
     pic.lines.append(f"\\draw {pt((foot[0], y - 1.6))} node[ground]{{}};")
-    pic.lines.append(f"\\node[anchor=south, font=\\sffamily\\LARGE] at {pt((x - 1.1, y + 1.05))} "
+    size = 17.28 * scale  # LARGE at 10pt
+    pic.lines.append(f"\\node[anchor=south, font=\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}"
+                     f"\\selectfont] at {pt((x - 1.1, y + 1.05))} "
                      f"{{amplifier}};")
 
 
 def draw_crossover(pic, c):
+    """Returns how much to enlarge the labels, as draw_section does."""
     tweeter, woofer = c["branches"]
     ht, hw = shunt_height(tweeter), shunt_height(woofer)
     x0 = 0.0
     lead = LEAD + (0.4 if c["kind"] == "parallel" else 0.6)
+    gap = 2.2 if c["kind"] == "parallel" else 1.2  # the parallel one has grounds in between
     # where each driver would stand on its own; both go to the farther place
-    drivers = max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead, lead_out=0.0)
-                  for arms in (tweeter, woofer))
+    # Larger labels would only crowd these drawings: they grow in both directions with them.
+    scale = 1.0
+    shunt_gap = SHUNT_GAP * scale
+    drivers = max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead, lead_out=0.0,
+                                   shunt_gap=shunt_gap) for arms in (tweeter, woofer))
+    drivers += 0.4 * scale  # room for a label between the last shunt arm and the driver
+    yw = 0.0
+    yt = yw + hw + gap
+    for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
+        pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0, shunt_gap=shunt_gap,
+                   bottom_from_first_shunt=c["kind"] == "parallel", last_at=drivers)
     if c["kind"] == "parallel":
-        gap = 2.2  # room for the ground below the tweeter branch
-        yw = 0.0
-        yt = yw + hw + gap
-        for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
-            pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0,
-                       bottom_from_first_shunt=True, last_at=drivers)
         ym = (yt + yw + hw) / 2
         pic.wire((x0, yt + ht), (x0, yw + hw))
         pic.dot((x0, ym))
-        amplifier(pic, (x0 - 1.6, ym))
+        amplifier(pic, (x0 - 1.6, ym), scale)
         pic.wire((x0 - 1.6, ym), (x0, ym))
     else:
-        gap = 1.2
-        yw = 0.0
-        yt = yw + hw + gap
-        for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
-            pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0, last_at=drivers)
         pic.wire((x0, yt), (x0, yw + hw))
         pic.lines.append(f"\\draw {pt((x0, yw))} node[ground]{{}};")
-        amplifier(pic, (x0 - 1.6, yt + ht))
+        amplifier(pic, (x0 - 1.6, yt + ht), scale)
         pic.wire((x0 - 1.6, yt + ht), (x0, yt + ht))
+    return scale
 
 
 def figure_tex(number):
@@ -339,8 +342,8 @@ def figure_tex(number):
     if c["kind"] == "section":
         scale = draw_section(pic, c)
     else:
-        draw_crossover(pic, c)
-    size = 24.88 * scale  # \\Huge at 10pt
+        scale = draw_crossover(pic, c)
+    size = 24.88 * scale  # Huge at 10pt
     return (TEMPLATE.replace("%BODY%", pic.tex())
             .replace("%FONT%", f"\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}\\selectfont"))
 
