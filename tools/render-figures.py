@@ -206,7 +206,7 @@ class Picture:
                 self.dot(a1)
 
     def ladder(self, arms, x0, y0, height, balanced=False, lead_in=LEAD, lead_out=LEAD,
-               bottom_from_first_shunt=False, last_at=None, shunt_gap=SHUNT_GAP):
+               bottom_from_first_shunt=False, last_at=None):
         """Signal line at y0 + height, return line at y0; returns the x where the ladder ends.
 
         last_at moves the last arm right to that x, so that two drivers line up."""
@@ -244,7 +244,7 @@ class Picture:
                         self.dot((x + o, bot))
                 w = offs[-1]
                 if not last and arms[k + 1][0] == "shunt":
-                    w += shunt_gap
+                    w += SHUNT_GAP
                 self.wire((x, top), (x + w, top))
                 self.wire((x, bot), (x + w, bot))
                 x += w
@@ -309,17 +309,16 @@ def draw_crossover(pic, c):
     x0 = 0.0
     lead = LEAD + (0.4 if c["kind"] == "parallel" else 0.6)
     gap = 2.2 if c["kind"] == "parallel" else 1.2  # the parallel one has grounds in between
-    # where each driver would stand on its own; both go to the farther place
-    # Larger labels would only crowd these drawings: they grow in both directions with them.
+    # Larger labels would only crowd these drawings, which grow both ways with them.
     scale = 1.0
-    shunt_gap = SHUNT_GAP * scale
-    drivers = max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead, lead_out=0.0,
-                                   shunt_gap=shunt_gap) for arms in (tweeter, woofer))
-    drivers += 0.4 * scale  # room for a label between the last shunt arm and the driver
+    # where each driver would stand on its own; both go to the farther place, with room for
+    # the label of a shunt arm just before it
+    drivers = 0.4 + max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead, lead_out=0.0)
+                        for arms in (tweeter, woofer))
     yw = 0.0
     yt = yw + hw + gap
     for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
-        pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0, shunt_gap=shunt_gap,
+        pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0,
                    bottom_from_first_shunt=c["kind"] == "parallel", last_at=drivers)
     if c["kind"] == "parallel":
         ym = (yt + yw + hw) / 2
@@ -408,9 +407,13 @@ def pdflatex(tex, work, name):
 
 def main():
     ap = argparse.ArgumentParser(description="Render the circuit figures and the program icon.")
-    ap.add_argument("modules", nargs="*", type=int, help="module numbers (default: all and icon)")
+    ap.add_argument("modules", nargs="*", type=int,
+                    help="module numbers 1 to 26 (default: all and the icon)")
     ap.add_argument("--tex", type=Path, help="also write the generated .tex files here")
     args = ap.parse_args()
+    unknown = [n for n in args.modules if n not in CIRCUITS]
+    if unknown:
+        ap.error(f"no such module: {unknown[0]}")
     numbers = args.modules or sorted(CIRCUITS)
     ensure_tools()
     with tempfile.TemporaryDirectory() as tmp:
@@ -430,7 +433,7 @@ def main():
                 print(ICON.relative_to(ROOT))
             else:
                 out = FIGURES / name
-                subprocess.run(["pdftoppm", "-png", "-gray", "-singlefile", "-scale-to",
+                subprocess.run(["pdftoppm", "-png", "-singlefile", "-scale-to",
                                 str(LONG_SIDE), str(pdf), str(out)], check=True)
                 print(out.with_suffix(".png").relative_to(ROOT))
 
