@@ -209,7 +209,8 @@ void ModulesTest::overflowAnywhere_data() {
     QTest::newRow("module_03 W finite") << 2 << Values{1.5e304, 1e-5} << true << true;
     QTest::newRow("module_05 W finite") << 4 << Values{1.5e304, 1e-5} << true << true;
     QTest::newRow("module_02 Z1*Z2") << 1 << Values{1e200, 1e200, 7} << false << false;
-    QTest::newRow("module_01 10*Z2") << 0 << Values{1e308, 1e308, 1e-300, 0} << false << false;
+    // 10·Z2 overflows in the choice of formula; formula A would go on with finite values.
+    QTest::newRow("module_01 10*Z2") << 0 << Values{-1, -1e308, 1, 12} << false << true;
     // Formula A never forms 2π·f, so a huge f does not fail it.
     QTest::newRow("module_01 formula A, huge f") << 0 << Values{1, 0.1, 1e308, 12} << true << true;
 }
