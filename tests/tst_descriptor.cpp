@@ -17,6 +17,8 @@ void DescriptorTest::fields_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("heading");
+    // One row per line reads as a table.
+    // clang-format off
     QTest::newRow("full") << "C1|nF|capacitor" << "C1" << "nF" << "capacitor" << "C1 [nF]";
     QTest::newRow("cutoff") << "f|kHz|cutoff frequency" << "f" << "kHz" << "cutoff frequency"
                             << "f [kHz]";
@@ -31,6 +33,7 @@ void DescriptorTest::fields_data() {
     QTest::newRow("empty") << "" << "" << "" << "" << " []";
     QTest::newRow("empty fields") << "||" << "" << "" << "" << " []";
     QTest::newRow("fourth field ignored") << "a|b|c|d" << "a" << "b" << "c" << "a [b]";
+    // clang-format on
 }
 
 void DescriptorTest::fields() {

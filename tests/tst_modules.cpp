@@ -109,7 +109,9 @@ const Worked kWorked[] = {
     {25, {100, 200, 50}, {28.294, 63.662, 39.789, 17.684}},
 };
 
-QByteArray unitName(int index) { return QByteArray("module_") + QByteArray::number(index + 1).rightJustified(2, '0'); }
+QByteArray unitName(int index) {
+    return QByteArray("module_") + QByteArray::number(index + 1).rightJustified(2, '0');
+}
 
 // Calculates with the module's good inputs; the outputs are then all non-zero.
 Result primed(int index) {

@@ -48,7 +48,8 @@ const Texts kTexts[26] = {
      {"C|pF|capacitor", "L|µH|inductors"}},
     {"Two way crossover filter #1", kCrossoverIn, {"C|µF|capacitor", "L|µH|inductor"}},
     {"Two way crossover filter #2", kCrossoverIn, {"C|µF|capacitor", "L|µH|inductor"}},
-    {"Two way crossover filter #3", kCrossoverIn,
+    {"Two way crossover filter #3",
+     kCrossoverIn,
      {"C|µF|capacitor", "L1|µH|inductor", "L2|µH|inductor"}},
     {"Two way crossover filter #4", kCrossoverIn, {"C|µF|capacitor", "L|µH|inductor"}},
     {"Two way crossover filter #5", kCrossoverIn, kThirdOrderOut},
@@ -93,9 +94,9 @@ void ModuleTableTest::texts_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("outputs");
     for (int i = 0; i < 26; ++i)
-        QTest::addRow("module_%02d", i + 1) << i << QString::fromUtf8(kTexts[i].name)
-                                            << padded(kTexts[i].inputs)
-                                            << padded(kTexts[i].outputs);
+        QTest::addRow("module_%02d", i + 1)
+            << i << QString::fromUtf8(kTexts[i].name) << padded(kTexts[i].inputs)
+            << padded(kTexts[i].outputs);
 }
 
 // The table holds exactly each module's own texts, every unused slot (slot 7 always) empty;

@@ -41,7 +41,9 @@ Values randomInputs(Sweep& sweep, int count, bool awkward) {
     return v;
 }
 
-int slotOfZ(int index) { return calc::ShapeOf(index).inputs - 1; }
+int slotOfZ(int index) {
+    return calc::ShapeOf(index).inputs - 1;
+}
 }  // namespace
 
 // For every module and any input: a success gives finite outputs and zeros past the used
@@ -93,9 +95,9 @@ void RelationsTest::equalModulesAgree() {
         const Result first = calc::Run(indexes[0], in);
         for (int other : indexes.mid(1)) {
             const Result r = calc::Run(other, in);
-            QVERIFY2(calc::Same(r, first), qPrintable(QString("inputs %1: %2 / %3")
-                                                          .arg(calc::Text(in), calc::Text(first),
-                                                               calc::Text(r))));
+            QVERIFY2(calc::Same(r, first),
+                     qPrintable(QString("inputs %1: %2 / %3")
+                                    .arg(calc::Text(in), calc::Text(first), calc::Text(r))));
         }
     }
 }
@@ -231,8 +233,8 @@ void RelationsTest::bandFrequencyOrderIsFree() {
             const Result b = calc::Run(index, swapped);
             QVERIFY(calc::SameBits(ModuleAt(index)->GetInputValue(0), in[1]));
             QVERIFY(calc::SameBits(ModuleAt(index)->GetInputValue(1), in[0]));
-            QVERIFY2(calc::Same(a, b), qPrintable(calc::Text(in) + ": " + calc::Text(a) + " / " +
-                                                  calc::Text(b)));
+            QVERIFY2(calc::Same(a, b),
+                     qPrintable(calc::Text(in) + ": " + calc::Text(a) + " / " + calc::Text(b)));
         }
     }
     // Through the table alone: after 11, 9 a new fmin of 10 pairs with the stored fmax 9.
