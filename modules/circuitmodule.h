@@ -42,12 +42,18 @@ public:
     QString GetInputDescriptor(Slot slot) const;
     QString GetOutputDescriptor(Slot slot) const;
     void SetInputValue(Slot slot, double value) { inputs_[slot] = value; }
+    // What SetInputValue stored; Calculate never changes it.
+    double GetInputValue(Slot slot) const { return inputs_[slot]; }
     double GetOutputValue(Slot slot) const { return outputs_[slot]; }
 
     // Computes every output from the stored inputs. On an arithmetic fault all outputs become 0
     // and the result is false; if the module's input test refuses, nothing changes and the
     // result is false.
     bool Calculate();
+
+    // The same formulas on plain doubles, with no fault detection and no input test: a fault
+    // leaves inf or NaN in the outputs. Only for measuring what the guard costs.
+    virtual void ComputeUnguarded(const Values& in, Values& out) const = 0;
 
 protected:
     // The input test run before anything is computed; only the Collins filter has one.

@@ -20,21 +20,21 @@ const ModuleTexts texts{
     }},
 };
 
-// A lumped quarter-wave line of impedance √(Z1·Z2): series L, shunt C, series L.
-// Ω over MHz gives µH; one over MHz·Ω gives µF, times 10⁶ pF.
+// A lumped quarter-wave line: series L, shunt C, series L.
 class Seefried : public CircuitModule {
 public:
     using CircuitModule::CircuitModule;
+    void ComputeUnguarded(const Values& in, Values& out) const override { run<double>(in, out); }
 
 protected:
-    void Compute(const Values& in, Values& out) const override {
-        const Checked Z1 = in[0], Z2 = in[1], f = in[2];
-        const Checked Z = sqrt(Z1 * Z2);
-        const Checked twoPiF = Checked(kTwoPi) * f;
-        const Checked L = Z / twoPiF;
-        const Checked C = Checked(1000000.0) / (twoPiF * Z);
-        out[0] = C.value();
-        out[1] = L.value();
+    void Compute(const Values& in, Values& out) const override { run<Checked>(in, out); }
+
+private:
+    template <class T>
+    static void run(const Values& in, Values& out) {
+        const auto v = seefriedTransformer<T>(in[0], in[1], in[2]);
+        out[0] = value(v.C);
+        out[1] = value(v.L);
     }
 };
 }  // namespace

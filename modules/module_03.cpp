@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // First-order parallel: C in series with the tweeter, L in series with the woofer.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToMicro},
-                                     {OutputRule::L, 1, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .scale = kToMicro},
+                                             {.base = OutputRule::L, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_03

@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // First-order series: L across the tweeter, C across the woofer; same values as #1.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToMicro},
-                                     {OutputRule::L, 1, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .scale = kToMicro},
+                                             {.base = OutputRule::L, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_04

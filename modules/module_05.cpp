@@ -23,9 +23,10 @@ const ModuleTexts texts{
 
 // Series sections: L1 across the tweeter; L2 in series with the woofer, C across both.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, std::numbers::sqrt2, 1, kToMicro},
-                                     {OutputRule::L, 1, 1, kToMicro},
-                                     {OutputRule::L, 1, std::numbers::sqrt2, kToMicro}});
+    static SingleCutoffModule module(
+        texts, {{.base = OutputRule::C, .num = std::numbers::sqrt2, .scale = kToMicro},
+                {.base = OutputRule::L, .scale = kToMicro},
+                {.base = OutputRule::L, .div = std::numbers::sqrt2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_05

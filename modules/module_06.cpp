@@ -22,8 +22,9 @@ const ModuleTexts texts{
 
 // Second-order parallel Butterworth: each L position holds two inductors L in series.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, std::numbers::sqrt2, kToMicro},
-                                     {OutputRule::L, 1, std::numbers::sqrt2, kToMicro}});
+    static SingleCutoffModule module(
+        texts, {{.base = OutputRule::C, .div = std::numbers::sqrt2, .scale = kToMicro},
+                {.base = OutputRule::L, .div = std::numbers::sqrt2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_06

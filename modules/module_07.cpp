@@ -26,12 +26,13 @@ const ModuleTexts texts{
 
 // Third-order parallel: C2, L2 to return, C1 to the tweeter; L1, C3 to return, L3 to the woofer.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 2, 1, kToMicro},
-                                     {OutputRule::C, 0.625, 1, kToMicro},
-                                     {OutputRule::C, 1, 1, kToMicro},
-                                     {OutputRule::L, 1.6, 1, kToMicro},
-                                     {OutputRule::L, 1, 1, kToMicro},
-                                     {OutputRule::L, 1, 2, kToMicro}});
+    static SingleCutoffModule module(texts,
+                                     {{.base = OutputRule::C, .num = 2, .scale = kToMicro},
+                                      {.base = OutputRule::C, .mul = 0.625, .scale = kToMicro},
+                                      {.base = OutputRule::C, .scale = kToMicro},
+                                      {.base = OutputRule::L, .num = 1.6, .scale = kToMicro},
+                                      {.base = OutputRule::L, .scale = kToMicro},
+                                      {.base = OutputRule::L, .scale = kToMicro, .fourPiF = true}});
     return module;
 }
 }  // namespace module_07

@@ -26,12 +26,13 @@ const ModuleTexts texts{
 
 // Third-order series, the dual of #5. C2 = 1/(4πFZ) and L3 = 0.625·Z/W.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToMicro},
-                                     {OutputRule::C, 1, 2, kToMicro},
-                                     {OutputRule::C, 1.6, 1, kToMicro},
-                                     {OutputRule::L, 1, 1, kToMicro},
-                                     {OutputRule::L, 2, 1, kToMicro},
-                                     {OutputRule::L, 0.625, 1, kToMicro}});
+    static SingleCutoffModule module(texts,
+                                     {{.base = OutputRule::C, .scale = kToMicro},
+                                      {.base = OutputRule::C, .scale = kToMicro, .fourPiF = true},
+                                      {.base = OutputRule::C, .num = 1.6, .scale = kToMicro},
+                                      {.base = OutputRule::L, .scale = kToMicro},
+                                      {.base = OutputRule::L, .num = 2, .scale = kToMicro},
+                                      {.base = OutputRule::L, .mul = 0.625, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_08

@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Shunt C, series L, shunt C: the series arm joins two half-section L's.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToNano},
-                                     {OutputRule::L, 2, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .scale = kToNano},
+                                             {.base = OutputRule::L, .num = 2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_10

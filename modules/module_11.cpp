@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Series L, shunt C, series L: the shunt arm joins two half-section C's.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 2, 1, kToNano},
-                                     {OutputRule::L, 1, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .num = 2, .scale = kToNano},
+                                             {.base = OutputRule::L, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_11

@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Balanced T: each line's series arm splits into two L's of half the value.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 2, 1, kToNano},
-                                     {OutputRule::L, 1, 2, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .num = 2, .scale = kToNano},
+                                             {.base = OutputRule::L, .div = 2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_12

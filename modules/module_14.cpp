@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Half section: series C, then shunt L.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToNano},
-                                     {OutputRule::L, 1, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .scale = kToNano},
+                                             {.base = OutputRule::L, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_14

@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Series C, shunt L, series C: the shunt arm joins two half-section L's in parallel.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 1, kToNano},
-                                     {OutputRule::L, 1, 2, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .scale = kToNano},
+                                             {.base = OutputRule::L, .div = 2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_15

@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Shunt L, series C, shunt L: the series arm joins two half-section C's in series.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 1, 2, kToNano},
-                                     {OutputRule::L, 1, 1, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .div = 2, .scale = kToNano},
+                                             {.base = OutputRule::L, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_16

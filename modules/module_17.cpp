@@ -22,8 +22,8 @@ const ModuleTexts texts{
 
 // Balanced T: each line's series C is twice the asymmetric T's.
 CircuitModule& Module() {
-    static SingleCutoffModule module(texts, {{OutputRule::C, 2, 1, kToNano},
-                                     {OutputRule::L, 1, 2, kToMicro}});
+    static SingleCutoffModule module(texts, {{.base = OutputRule::C, .num = 2, .scale = kToNano},
+                                             {.base = OutputRule::L, .div = 2, .scale = kToMicro}});
     return module;
 }
 }  // namespace module_17

@@ -33,8 +33,7 @@ QString ModuleNames[kTableRows];
 QString InputDescriptors[kTableRows][kSlots];
 QString OutputDescriptors[kTableRows][kSlots];
 
-namespace {
-// The fixed selection from ModuleIndex to calculator; nothing is registered at run time.
+// Nothing is registered at run time: a switch binds each index to its calculator.
 CircuitModule* ModuleAt(ModuleIndex index) {
     switch (index) {
         case 0: return &module_01::Module();
@@ -66,7 +65,6 @@ CircuitModule* ModuleAt(ModuleIndex index) {
         default: return nullptr;
     }
 }
-}  // namespace
 
 void LoadModuleTable() {
     for (int i = 0; i < kModuleCount; ++i) {

@@ -14,6 +14,9 @@ extern QString ModuleNames[kTableRows];
 extern QString InputDescriptors[kTableRows][kSlots];
 extern QString OutputDescriptors[kTableRows][kSlots];
 
+// The fixed selection from ModuleIndex to calculator; nullptr above 25.
+CircuitModule* ModuleAt(ModuleIndex index);
+
 // Copies every module's name and descriptors into the table; called once at start.
 void LoadModuleTable();
 void SetModuleInput(ModuleIndex index, Slot slot, double value);
