@@ -91,9 +91,12 @@ void LoadSettings() {
 
 void SaveSettings() {
     // Written aside and put in place only when complete: a failed write leaves the old file.
+    // The explicit flush matters: commit() alone lets a short write (disk full) through, and
+    // without a commit the half-written copy is thrown away.
+    const QByteArray content = FormatSettingsFile(UserSettings);
     QSaveFile file(ConfigFolder + QLatin1String(kSettingsFileName));
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(FormatSettingsFile(UserSettings)) >= 0 && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+                    file.flush() && file.commit();
     if (!ok)
         ShowInformation(QCoreApplication::translate(
             "commonproc", "Cannot write the user's configuration file!", "message02"));
