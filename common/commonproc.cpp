@@ -40,7 +40,7 @@ bool Launch(const QString& command, const QString& target) {
                                                             : QProcess::splitCommand(commandPart);
     if (arguments.isEmpty()) return false;
     const QString program = arguments.takeFirst();
-    if (line.size() > command.size()) arguments << line.mid(command.size() + 1);
+    if (line.size() > command.size() + 1) arguments << line.mid(command.size() + 1);
     return platform::StartDetached(program, arguments);
 }
 
