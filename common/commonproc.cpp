@@ -24,8 +24,8 @@ namespace {
 constexpr char kSettingsFileName[] = "reactonomix.cfg";
 
 void ShowInformation(const QString& text) {
-    QMessageBox::information(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                             text, QMessageBox::Ok);
+    QMessageBox::information(QApplication::activeWindow(),
+                             QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 // Starts the program of `command` with `target` as its last argument. The joined line
@@ -62,7 +62,9 @@ void FindProgramFolder() {
     ProgramFolder = path.left(end + 1);
 }
 
-void DetectLanguage() { UserSettings.LanguageCode = LanguageCodeFrom(platform::UserLocaleLanguage()); }
+void DetectLanguage() {
+    UserSettings.LanguageCode = LanguageCodeFrom(platform::UserLocaleLanguage());
+}
 
 void PrepareFolders() {
     const QString home = platform::HomeFolder();

@@ -6,9 +6,9 @@
 namespace commonproc {
 
 struct TUserSettings {
-    QString BrowserCommand;  // WB=
-    QString MailerCommand;   // MC=
-    QString LanguageCode;    // LN=, two lower-case letters
+    QString BrowserCommand;    // WB=
+    QString MailerCommand;     // MC=
+    QString LanguageCode;      // LN=, two lower-case letters
     bool OfflineMode = false;  // OM=
     bool InputHints = false;   // H1=
     bool OutputHints = false;  // H2=

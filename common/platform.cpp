@@ -26,7 +26,9 @@ QString ProgramFilePath() {
     return QCoreApplication::applicationFilePath();
 }
 
-void CreateFolder(const QString& path) { QDir().mkdir(path); }
+void CreateFolder(const QString& path) {
+    QDir().mkdir(path);
+}
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

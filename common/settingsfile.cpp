@@ -11,7 +11,9 @@ namespace {
 constexpr int kFrameWidth = 80;
 constexpr char kLineEnd[] = "\r\n";
 
-QByteArray frameRule() { return "# +" + QByteArray(kFrameWidth - 4, '-') + '+'; }
+QByteArray frameRule() {
+    return "# +" + QByteArray(kFrameWidth - 4, '-') + '+';
+}
 
 // "# | " + text, blanks up to column 79, "|" in column 80.
 QByteArray framed(const QByteArray& text) {
@@ -29,7 +31,9 @@ QByteArray titleLine() {
            right;
 }
 
-QByteArray flag(bool value) { return value ? "1" : "0"; }
+QByteArray flag(bool value) {
+    return value ? "1" : "0";
+}
 
 }  // namespace
 

@@ -17,10 +17,13 @@ const QString kMailerError = QStringLiteral("Please check mailer application set
 QString writeRecorder(const QString& path, const QString& record) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write("#!/bin/sh\n"
-            "out='" + record.toUtf8() + "'\n"
-            "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; }"
-            " > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+    f.write(
+        "#!/bin/sh\n"
+        "out='" +
+        record.toUtf8() +
+        "'\n"
+        "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; }"
+        " > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
     f.close();
     f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     return path;
@@ -57,8 +60,8 @@ private:
     TempHome home_;
     QTemporaryDir dir_;
     QString record_;
-    QString recorder_;         // a path without blanks
-    QString spacedRecorder_;   // a path with a blank in a folder name
+    QString recorder_;        // a path without blanks
+    QString spacedRecorder_;  // a path with a blank in a folder name
 };
 
 void LaunchTest::initTestCase() {
@@ -84,20 +87,26 @@ void LaunchTest::targetIsOneArgument_data() {
     const QString url = "http://www.penniware.hu/";
     QTest::newRow("URL") << false << "{rec}" << url << QStringList{url};
     QTest::newRow("file path with blanks")
-        << false << "{rec}" << "/usr/share/my help/en.html" << QStringList{"/usr/share/my help/en.html"};
-    const QString nasty = "a b; touch {dir}/pwned $(touch {dir}/pwned) `touch {dir}/pwned` | cat & x > y";
+        << false << "{rec}"
+        << "/usr/share/my help/en.html" << QStringList{"/usr/share/my help/en.html"};
+    const QString nasty =
+        "a b; touch {dir}/pwned $(touch {dir}/pwned) `touch {dir}/pwned` | cat & x > y";
     QTest::newRow("shell characters") << false << "{rec}" << nasty << QStringList{nasty};
     QTest::newRow("quotes in the target")
-        << false << "{rec}" << R"(it's "quoted" \ back)" << QStringList{R"(it's "quoted" \ back)"};
+        << false << "{rec}"
+        << R"(it's "quoted" \ back)" << QStringList{R"(it's "quoted" \ back)"};
     QTest::newRow("command with its own arguments")
         << false << "{rec} --new-window -x" << url << QStringList{"--new-window", "-x", url};
     QTest::newRow("quoted program path with a blank")
         << false << "\"{spaced}\" --flag" << url << QStringList{"--flag", url};
-    QTest::newRow("bare program path with a blank") << false << "{spaced}" << url << QStringList{url};
-    QTest::newRow("mailer with mailto:") << true << "{rec} mailto:" << "reactonomix@penniware.hu"
-                                         << QStringList{"mailto:", "reactonomix@penniware.hu"};
+    QTest::newRow("bare program path with a blank")
+        << false << "{spaced}" << url << QStringList{url};
+    QTest::newRow("mailer with mailto:")
+        << true << "{rec} mailto:"
+        << "reactonomix@penniware.hu" << QStringList{"mailto:", "reactonomix@penniware.hu"};
     QTest::newRow("mailer address alone")
-        << true << "{rec}" << "reactonomix@penniware.hu" << QStringList{"reactonomix@penniware.hu"};
+        << true << "{rec}"
+        << "reactonomix@penniware.hu" << QStringList{"reactonomix@penniware.hu"};
     QTest::newRow("joined line cut at 255")
         << false << "{rec}" << QString(300, 'u') << QStringList{"cut"};
 }
@@ -148,7 +157,8 @@ void LaunchTest::cannotStart() {
 
     ModalDriver driver;
     driver.answer(QMessageBox::Ok);
-    (mailer ? UserSettings.MailerCommand : UserSettings.BrowserCommand) = command.replace("{plain}", plain);
+    (mailer ? UserSettings.MailerCommand : UserSettings.BrowserCommand) =
+        command.replace("{plain}", plain);
     mailer ? RunMailer("reactonomix@penniware.hu") : RunBrowser("http://www.penniware.hu/");
     QCOMPARE(driver.texts, QStringList{message});
     QCOMPARE(driver.unexpected, QStringList());

@@ -61,7 +61,9 @@ private:
     TempHome home_;
 };
 
-void PreferencesTest::init() { UserSettings = custom(); }
+void PreferencesTest::init() {
+    UserSettings = custom();
+}
 
 void PreferencesTest::appearance() {
     TForm4 form;

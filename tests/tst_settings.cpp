@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
-
 #include <csignal>
 #include <optional>
 #ifdef Q_OS_UNIX
@@ -84,8 +83,7 @@ int runChild(int argc, char** argv) {
 using Report = QMap<QString, QString>;
 
 // Runs `program` (this test program, or a way of reaching it) in child mode.
-Report runChildProcess(const QString& program, const QStringList& args,
-                       QProcessEnvironment env) {
+Report runChildProcess(const QString& program, const QStringList& args, QProcessEnvironment env) {
     env.insert(kChildMode, "1");
     QProcess p;
     p.setProcessEnvironment(env);
@@ -114,7 +112,9 @@ QProcessEnvironment childEnvironment(const QString& home) {
     return env;
 }
 
-QString thisProgram() { return QCoreApplication::applicationFilePath(); }
+QString thisProgram() {
+    return QCoreApplication::applicationFilePath();
+}
 
 // A HOME of its own for one case; the old one comes back at the end.
 class CaseHome {
@@ -171,7 +171,9 @@ private:
     TempHome home_;
 };
 
-void SettingsTest::init() { UserSettings = TUserSettings(); }
+void SettingsTest::init() {
+    UserSettings = TUserSettings();
+}
 
 void SettingsTest::foldersAndRoundTrip() {
     ModalDriver driver;
@@ -239,18 +241,23 @@ void SettingsTest::saveFails() {
     if (blocker == "file is folder") QVERIFY(QFileInfo(file).isDir());
     if (blocker == "size limit") {
         QCOMPARE(readAll(file), oldBytes);
-        QCOMPARE(QDir(ConfigFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{"reactonomix.cfg"});  // no half-written copy left behind
+        QCOMPARE(
+            QDir(ConfigFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"reactonomix.cfg"});  // no half-written copy left behind
     }
 }
 
 void SettingsTest::firstStart_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("Hungarian") << "hu_HU.UTF-8" << "hu";
-    QTest::newRow("Austrian German") << "de_AT.UTF-8" << "de";
-    QTest::newRow("C locale") << "C.UTF-8" << "en";
-    QTest::newRow("POSIX locale") << "POSIX" << "en";
+    QTest::newRow("Hungarian") << "hu_HU.UTF-8"
+                               << "hu";
+    QTest::newRow("Austrian German") << "de_AT.UTF-8"
+                                     << "de";
+    QTest::newRow("C locale") << "C.UTF-8"
+                              << "en";
+    QTest::newRow("POSIX locale") << "POSIX"
+                                  << "en";
 }
 
 void SettingsTest::firstStart() {

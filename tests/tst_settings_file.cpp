@@ -57,10 +57,11 @@ private slots:
 void SettingsFileTest::layout_data() {
     QTest::addColumn<TUserSettings>("settings");
     QTest::addColumn<QByteArray>("values");
-    QTest::newRow("all set")
-        << settings("firefox --new-tab", "thunderbird -compose", "hu", true, true, true)
-        << QByteArray("WB=firefox --new-tab\r\nMC=thunderbird -compose\r\nLN=hu\r\n"
-                      "OM=1\r\nH1=1\r\nH2=1\r\n");
+    QTest::newRow("all set") << settings("firefox --new-tab", "thunderbird -compose", "hu", true,
+                                         true, true)
+                             << QByteArray(
+                                    "WB=firefox --new-tab\r\nMC=thunderbird -compose\r\nLN=hu\r\n"
+                                    "OM=1\r\nH1=1\r\nH2=1\r\n");
     QTest::newRow("all empty") << TUserSettings()
                                << QByteArray("WB=\r\nMC=\r\nLN=\r\nOM=0\r\nH1=0\r\nH2=0\r\n");
     QTest::newRow("mixed flags, 8-bit text")
@@ -104,11 +105,9 @@ void SettingsFileTest::roundTrip_data() {
     QTest::newRow("typical") << settings("xdg-open", "xdg-email", "en", false, true, false);
     QTest::newRow("every flag") << settings("a", "b", "hu", true, true, true);
     QTest::newRow("blanks, quotes, equals signs")
-        << settings(R"("/opt/my browser/run" --url= "x=y")", " mailto: ", "fr", true, false,
-                    true);
-    QTest::newRow("8-bit characters")
-        << settings(QStringLiteral("C:\\Programme\\\u00c4rger\\b.exe"), "", "de", false, false,
-                    false);
+        << settings(R"("/opt/my browser/run" --url= "x=y")", " mailto: ", "fr", true, false, true);
+    QTest::newRow("8-bit characters") << settings(
+        QStringLiteral("C:\\Programme\\\u00c4rger\\b.exe"), "", "de", false, false, false);
     QTest::newRow("longest value a line holds")
         << settings(QString(252, 'w'), QString(252, 'm'), "ja", true, false, false);
 }
@@ -128,13 +127,14 @@ void SettingsFileTest::reader_data() {
     QTest::addColumn<bool>("flagsBefore");  // all three flags before reading
     QTest::addColumn<TUserSettings>("expected");
 
-    QTest::newRow("CR LF lines") << QByteArray("WB=opera\r\nMC=mutt\r\nLN=hu\r\nOM=1\r\nH1=1\r\n"
-                                              "H2=1\r\n")
+    QTest::newRow("CR LF lines") << QByteArray(
+                                        "WB=opera\r\nMC=mutt\r\nLN=hu\r\nOM=1\r\nH1=1\r\n"
+                                        "H2=1\r\n")
                                  << false << settings("opera", "mutt", "hu", true, true, true);
     QTest::newRow("LF only") << QByteArray("WB=opera\nMC=mutt\nLN=hu\nOM=1\nH1=0\nH2=1\n") << false
                              << settings("opera", "mutt", "hu", true, false, true);
-    QTest::newRow("no final line end") << QByteArray("WB=opera\r\nH2=1") << false
-                                       << settings("opera", "", "", false, false, true);
+    QTest::newRow("no final line end")
+        << QByteArray("WB=opera\r\nH2=1") << false << settings("opera", "", "", false, false, true);
     QTest::newRow("header lines are no keys")
         << commonproc::FormatSettingsFile(settings("w", "m", "it", true, false, false)) << true
         << settings("w", "m", "it", true, false, false);
@@ -152,29 +152,28 @@ void SettingsFileTest::reader_data() {
                            << settings("", "", "", true, true, true);
     QTest::newRow("OM=x1, OM=0") << QByteArray("OM=x1\r\nH1=0\r\nH2=yes\r\n") << true
                                  << settings("", "", "", false, false, false);
-    QTest::newRow("flags keep their values") << QByteArray("WB=opera\r\n") << true
-                                             << settings("opera", "", "", true, true, true);
-    QTest::newRow("texts start empty") << QByteArray("OM=1\r\n") << false
-                                       << settings("", "", "", true, false, false);
+    QTest::newRow("flags keep their values")
+        << QByteArray("WB=opera\r\n") << true << settings("opera", "", "", true, true, true);
+    QTest::newRow("texts start empty")
+        << QByteArray("OM=1\r\n") << false << settings("", "", "", true, false, false);
     QTest::newRow("LN=english") << QByteArray("LN=english\r\n") << false
                                 << settings("", "", "en", false, false, false);
     QTest::newRow("LN= twice") << QByteArray("LN=h\r\nLN=un\r\n") << false
                                << settings("", "", "hu", false, false, false);
-    QTest::newRow("a key twice is joined") << QByteArray("WB=opera\r\nMC=a\r\nWB= --new\r\n")
-                                           << false << settings("opera --new", "a", "", false,
-                                                                false, false);
+    QTest::newRow("a key twice is joined")
+        << QByteArray("WB=opera\r\nMC=a\r\nWB= --new\r\n") << false
+        << settings("opera --new", "a", "", false, false, false);
     QTest::newRow("a key twice is cut at 255")
         << QByteArray("WB=" + QByteArray(200, 'a') + "\r\nWB=" + QByteArray(200, 'b') + "\r\n")
-        << false
-        << settings(QString(200, 'a') + QString(55, 'b'), "", "", false, false, false);
+        << false << settings(QString(200, 'a') + QString(55, 'b'), "", "", false, false, false);
     QTest::newRow("line over 255 is cut")
         << QByteArray("MC=" + QByteArray(300, 'm') + "\r\nOM=1\r\n") << false
         << settings("", QString(252, 'm'), "", true, false, false);
     QTest::newRow("short and empty lines") << QByteArray("W\r\n\r\nOM\r\n\n\nWB=x") << false
                                            << settings("x", "", "", false, false, false);
-    QTest::newRow("8-bit bytes read as Latin-1") << QByteArray("WB=caf\xe9 \xff\r\n") << false
-                                                 << settings(QStringLiteral("caf\u00e9 \u00ff"),
-                                                             "", "", false, false, false);
+    QTest::newRow("8-bit bytes read as Latin-1")
+        << QByteArray("WB=caf\xe9 \xff\r\n") << false
+        << settings(QStringLiteral("caf\u00e9 \u00ff"), "", "", false, false, false);
     QTest::newRow("empty file") << QByteArray() << true << settings("", "", "", true, true, true);
 }
 
@@ -182,8 +181,8 @@ void SettingsFileTest::reader() {
     QFETCH(QByteArray, content);
     QFETCH(bool, flagsBefore);
     QFETCH(TUserSettings, expected);
-    TUserSettings s = settings("old browser", "old mailer", "xx", flagsBefore, flagsBefore,
-                               flagsBefore);
+    TUserSettings s =
+        settings("old browser", "old mailer", "xx", flagsBefore, flagsBefore, flagsBefore);
     commonproc::ParseSettingsFile(content, s);
     QVERIFY2(s == expected, qPrintable(describe(s) + " != " + describe(expected)));
 }
@@ -191,10 +190,14 @@ void SettingsFileTest::reader() {
 void SettingsFileTest::languageCode_data() {
     QTest::addColumn<QString>("abbreviation");
     QTest::addColumn<QString>("code");
-    QTest::newRow("ENU") << "ENU" << "en";
-    QTest::newRow("HUN") << "HUN" << "hu";
-    QTest::newRow("ISO code") << "hu" << "hu";
-    QTest::newRow("empty answer") << "" << "en";
+    QTest::newRow("ENU") << "ENU"
+                         << "en";
+    QTest::newRow("HUN") << "HUN"
+                         << "hu";
+    QTest::newRow("ISO code") << "hu"
+                              << "hu";
+    QTest::newRow("empty answer") << ""
+                                  << "en";
     QTest::newRow("only A-Z lowered") << QStringLiteral("\u00c9S") << QStringLiteral("\u00c9s");
 }
 

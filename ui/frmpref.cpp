@@ -100,7 +100,9 @@ void TForm4::Button1Click() {
     close();
 }
 
-void TForm4::Button2Click() { reject(); }
+void TForm4::Button2Click() {
+    reject();
+}
 
 void TForm4::Button3Click() {
     Edit1->setText(DefaultBrowserCommand());
@@ -109,8 +111,8 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button4Click() {
-    ChooseProgram(Edit1,
-                  QCoreApplication::translate("frmpref", "Select browser application", "message01"));
+    ChooseProgram(
+        Edit1, QCoreApplication::translate("frmpref", "Select browser application", "message01"));
 }
 
 void TForm4::Button5Click() {
