@@ -58,7 +58,8 @@ int runChild(int argc, char** argv) {
         driver.answer(QMessageBox::Ok);
     TForm1 form;
     form.show();
-    QTest::qWaitFor([&] { return driver.allDone(); }, 5000);
+    if (!QTest::qWaitFor([&] { return driver.allDone(); }, 5000))
+        driver.unexpected << "an expected message box never came";
     QTest::qWait(500);
     if (qEnvironmentVariableIsSet("TST_SAVE")) {
         form.MenuItem19Click();
