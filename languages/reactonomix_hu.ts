@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <comment>MenuItem1</comment>
+        <comment>MenuItem5</comment>
         <translation>&amp;Súgó</translation>
     </message>
     <message>
@@ -107,6 +107,21 @@
         <source>Hin&amp;t</source>
         <comment>CheckBox1</comment>
         <translation>Magya&amp;rázat</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <comment>ComboBox1</comment>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Initial values</source>
+        <comment>StringGrid1</comment>
+        <translation>Kiinduló értékek</translation>
+    </message>
+    <message>
+        <source>Calculated values</source>
+        <comment>StringGrid2</comment>
+        <translation>Számított értékek</translation>
     </message>
 </context>
 <context>
@@ -200,6 +215,29 @@ Ez a program szabad szoftver, a GNU General Public License
     </message>
 </context>
 <context>
+    <name>commonproc</name>
+    <message>
+        <source>Cannot read the users&apos;s configuration file!</source>
+        <comment>message01</comment>
+        <translation>A felhasználói beállítófájl nem olvasható!</translation>
+    </message>
+    <message>
+        <source>Cannot write the user&apos;s configuration file!</source>
+        <comment>message02</comment>
+        <translation>A felhasználói beállítófájl nem írható!</translation>
+    </message>
+    <message>
+        <source>Please check browser application setting!</source>
+        <comment>message03</comment>
+        <translation>Kérjük, ellenőrizze a böngészőprogram beállítását!</translation>
+    </message>
+    <message>
+        <source>Please check mailer application setting!</source>
+        <comment>message04</comment>
+        <translation>Kérjük, ellenőrizze a levelezőprogram beállítását!</translation>
+    </message>
+</context>
+<context>
     <name>frmmain</name>
     <message>
         <source>Off-line</source>
@@ -280,6 +318,39 @@ Ez a program szabad szoftver, a GNU General Public License
         <source>Bad value, fix it</source>
         <comment>message15</comment>
         <translation>Hibás érték, javítsa ki</translation>
+    </message>
+    <message>
+        <source>A Penniware program - http://%1/</source>
+        <comment>message17</comment>
+        <translation>Egy Penniware program - http://%1/</translation>
+    </message>
+</context>
+<context>
+    <name>frmpref</name>
+    <message>
+        <source>Select browser application</source>
+        <comment>message01</comment>
+        <translation>Böngészőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>Select mailer application</source>
+        <comment>message02</comment>
+        <translation>Levelezőprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>all files|*.*</source>
+        <comment>message04</comment>
+        <translation>minden fájl|*.*</translation>
+    </message>
+    <message>
+        <source>Off-line</source>
+        <comment>message05</comment>
+        <translation>Off-line</translation>
+    </message>
+    <message>
+        <source>On-line</source>
+        <comment>message06</comment>
+        <translation>On-line</translation>
     </message>
 </context>
 <context>
@@ -1193,57 +1264,6 @@ Ez a program szabad szoftver, a GNU General Public License
         <source>L2|µH|inductor</source>
         <comment>message08</comment>
         <translation>L2|µH|tekercs</translation>
-    </message>
-</context>
-<context>
-    <name>commonproc</name>
-    <message>
-        <source>Cannot read the users&apos;s configuration file!</source>
-        <comment>message01</comment>
-        <translation>A felhasználói beállítófájl nem olvasható!</translation>
-    </message>
-    <message>
-        <source>Cannot write the user&apos;s configuration file!</source>
-        <comment>message02</comment>
-        <translation>A felhasználói beállítófájl nem írható!</translation>
-    </message>
-    <message>
-        <source>Please check browser application setting!</source>
-        <comment>message03</comment>
-        <translation>Kérjük, ellenőrizze a böngészőprogram beállítását!</translation>
-    </message>
-    <message>
-        <source>Please check mailer application setting!</source>
-        <comment>message04</comment>
-        <translation>Kérjük, ellenőrizze a levelezőprogram beállítását!</translation>
-    </message>
-</context>
-<context>
-    <name>frmpref</name>
-    <message>
-        <source>Select browser application</source>
-        <comment>message01</comment>
-        <translation>Böngészőprogram kiválasztása</translation>
-    </message>
-    <message>
-        <source>Select mailer application</source>
-        <comment>message02</comment>
-        <translation>Levelezőprogram kiválasztása</translation>
-    </message>
-    <message>
-        <source>all files|*.*</source>
-        <comment>message04</comment>
-        <translation>minden fájl|*.*</translation>
-    </message>
-    <message>
-        <source>Off-line</source>
-        <comment>message05</comment>
-        <translation>Off-line</translation>
-    </message>
-    <message>
-        <source>On-line</source>
-        <comment>message06</comment>
-        <translation>On-line</translation>
     </message>
 </context>
 </TS>

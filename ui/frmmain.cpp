@@ -91,8 +91,7 @@ protected:
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Reactonomix [Penniware series]", "TForm1.Caption"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
-                                   style()->standardIcon(QStyle::SP_ComputerIcon)));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/reactonomix.png")));
     CreateMenus();
     CreateStatusBar();
     CreateWorksheet();
@@ -141,7 +140,7 @@ void TForm1::CreateMenus() {
     MenuItem19 =
         entry(MenuConfiguration, tr("Save settin&gs", "MenuItem19"), &TForm1::MenuItem19Click);
 
-    MenuHelp = menuBar()->addMenu(tr("&Help", "MenuItem1"));
+    MenuHelp = menuBar()->addMenu(tr("&Help", "MenuItem5"));
     MenuItem2 = entry(MenuHelp, tr("&Index", "MenuItem2"), &TForm1::MenuItem2Click);
     MenuItem2->setShortcut(QKeySequence(Qt::Key_F1));
     MenuItem2->setIcon(icon(QStyle::SP_DialogHelpButton));
@@ -320,11 +319,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::ApplyOfflineState() {
+void TForm1::ApplyOfflineState(const QString& offlineText, const QString& onlineText) {
     const bool offline = UserSettings.OfflineMode;
-    StatusMode->setText(QLatin1Char(' ') +
-                        (offline ? QCoreApplication::translate("frmmain", "Off-line", "message03")
-                                 : QCoreApplication::translate("frmmain", "On-line", "message04")));
+    StatusMode->setText(QLatin1Char(' ') + (offline ? offlineText : onlineText));
     MenuItem15->setEnabled(!offline);
     MenuItem7->setEnabled(!offline);
 }
@@ -346,7 +343,8 @@ void TForm1::FormShow() {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && (args[1] == "-o" || args[1] == "--offline"))
         UserSettings.OfflineMode = true;
-    ApplyOfflineState();
+    ApplyOfflineState(QCoreApplication::translate("frmmain", "Off-line", "message03"),
+                      QCoreApplication::translate("frmmain", "On-line", "message04"));
     CheckBox2->setChecked(UserSettings.InputHints);
     CheckBox1->setChecked(UserSettings.OutputHints);
     StartVersionCheck();

@@ -28,9 +28,10 @@ public:
     // The About box and the Preferences dialog, created once by the program entry.
     void SetDialogs(TForm2* about, TForm4* preferences);
 
-    // Shows the off-line state in the mode field and enables the on-line Help entries; used at
-    // start-up and whenever the Preferences dialog takes new settings.
-    void ApplyOfflineState();
+    // Shows the off-line state in the mode field (a blank, then the text naming the mode) and
+    // enables the on-line Help entries; used at start-up with the window's own texts and
+    // whenever the Preferences dialog takes new settings, with the dialog's.
+    void ApplyOfflineState(const QString& offlineText, const QString& onlineText);
 
     // Menu entries, named as the handlers that serve them.
     QMenu* MenuFile = nullptr;

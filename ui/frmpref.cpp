@@ -96,7 +96,8 @@ void TForm4::Button1Click() {
     UserSettings.BrowserCommand = Edit1->text().left(kSettingLength);
     UserSettings.MailerCommand = Edit2->text().left(kSettingLength);
     UserSettings.OfflineMode = CheckBox1->isChecked();
-    emit SettingsApplied();
+    emit SettingsApplied(QCoreApplication::translate("frmpref", "Off-line", "message05"),
+                         QCoreApplication::translate("frmpref", "On-line", "message06"));
     close();
 }
 

@@ -38,8 +38,9 @@ public slots:
     void Button5Click();  // browse for the mail program
 
 signals:
-    // "&Set" took new settings over; the main window shows the off-line state again.
-    void SettingsApplied();
+    // "&Set" took new settings over; the main window shows the off-line state again, named
+    // by the dialog's texts.
+    void SettingsApplied(const QString& offlineText, const QString& onlineText);
 
 protected:
     void showEvent(QShowEvent* event) override;
