@@ -437,21 +437,6 @@ void MainWindowTest::keyboardAndScreenReaders() {
                                    w_->Button1};
     QCOMPARE(order.mid(0, 5), expected);
 
-    // Tab walks the cells, then leaves the grid for the next control; Shift+Tab comes back.
-    QTableWidget* inputs = w_->StringGrid1;
-    inputs->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), inputs);
-    inputs->setCurrentCell(0, 0);
-    QTest::keyClick(inputs, Qt::Key_Tab);
-    QCOMPARE(inputs->currentColumn(), 1);
-    QCOMPARE(QApplication::focusWidget(), inputs);
-    inputs->setCurrentCell(inputs->rowCount() - 1, 1);  // the last cell shown
-    QTest::keyClick(inputs, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w_->StringGrid2);
-    QTest::keyClick(w_->StringGrid2, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), inputs);
-    QCOMPARE(inputs->currentRow(), inputs->rowCount() - 1);
-
     // On Linux a combo box reports its current text as its name; the name set is for the
     // platforms that use it.
     QCOMPARE(w_->ComboBox1->accessibleName(), QStringLiteral("Module"));
@@ -471,6 +456,31 @@ void MainWindowTest::keyboardAndScreenReaders() {
     QVERIFY(!outputs->indexWidget(outputs->currentIndex()));
     QCOMPARE(outputs->item(0, 1)->text(), QStringLiteral("0"));
     QVERIFY(!w_->WorkModified);
+
+    // By keyboard alone: Tab from the list lands on the first value cell, typing edits it, Tab
+    // goes on to the next row's value cell, and after the last one to the outputs grid;
+    // Shift+Tab comes back to the last value cell. F3 then calculates what was typed.
+    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    QTableWidget* inputs = w_->StringGrid1;
+    w_->ComboBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w_->ComboBox1);
+    QTest::keyClick(w_->ComboBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inputs);
+    for (const QString& value : {QStringLiteral("10"), QStringLiteral("600")}) {
+        const int row = inputs->currentRow();
+        QCOMPARE(inputs->currentColumn(), 1);
+        for (const QChar key : value)  // each key to whatever has the focus, as a keyboard does
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(inputs->item(row, 1)->text(), value);
+    }
+    QCOMPARE(QApplication::focusWidget(), w_->StringGrid2);
+    QTest::keyClick(w_->StringGrid2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), inputs);
+    QCOMPARE(inputs->currentRow(), inputs->rowCount() - 1);
+    QCOMPARE(inputs->currentColumn(), 1);
+    QTest::keyClick(w_.get(), Qt::Key_F3);
+    QCOMPARE(column(w_->StringGrid2, 1), (QStringList{"53.052", "9549.297"}));
 }
 
 void MainWindowTest::layout() {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,7 +22,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <utility>
 
 #include "commonproc.h"
 #include "frmabout.h"
@@ -68,22 +68,40 @@ QString cellText(const QTableWidget* grid, int row) {
     return item ? item->text() : QString();
 }
 
-// A grid whose Tab key walks the cells but leaves the grid after the last cell (Shift+Tab before
-// the first) instead of wrapping round, so the keyboard can reach the controls after it.
+// A grid whose Tab key walks the value cells, row by row, and leaves the grid after the last one
+// (Shift+Tab before the first) instead of wrapping round, so the keyboard reaches the controls
+// after it. Coming in by the keyboard lands on a value cell, so typing starts editing at once.
 class WorksheetGrid : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveNext && action != MovePrevious)
+            return QTableWidget::moveCursor(action, modifiers);
         const QModelIndex from = currentIndex();
-        const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
-        if (!from.isValid() || !to.isValid()) return to;
-        const bool forward =
-            std::pair(to.row(), to.column()) > std::pair(from.row(), from.column());
-        if (action == MoveNext && !forward && to != from) return {};
-        if (action == MovePrevious && forward) return {};
-        return to;
+        const int row = from.isValid() ? from.row() + (action == MoveNext ? 1 : -1) : 0;
+        if (row < 0 || row >= rowCount()) return {};
+        return model()->index(row, ValueColumn);
+    }
+
+    // Tab out of an editor in the last row (Shift+Tab in the first) leaves the grid too.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool leaving = (hint == QAbstractItemDelegate::EditNextItem &&
+                              currentRow() == rowCount() - 1) ||
+                             (hint == QAbstractItemDelegate::EditPreviousItem && currentRow() == 0);
+        QTableWidget::closeEditor(editor, hint);
+        if (leaving) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        const QModelIndex current = currentIndex();
+        if (rowCount() > 0 && (!current.isValid() || current.column() != ValueColumn)) {
+            const bool backwards = event->reason() == Qt::BacktabFocusReason;
+            const int row = current.isValid() ? current.row() : (backwards ? rowCount() - 1 : 0);
+            setCurrentCell(row, ValueColumn);
+        }
+        QTableWidget::focusInEvent(event);
     }
 };
 
