@@ -87,9 +87,9 @@ protected:
 
     // Tab out of an editor in the last row (Shift+Tab in the first) leaves the grid too.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-        const bool leaving = (hint == QAbstractItemDelegate::EditNextItem &&
-                              currentRow() == rowCount() - 1) ||
-                             (hint == QAbstractItemDelegate::EditPreviousItem && currentRow() == 0);
+        const bool leaving =
+            (hint == QAbstractItemDelegate::EditNextItem && currentRow() == rowCount() - 1) ||
+            (hint == QAbstractItemDelegate::EditPreviousItem && currentRow() == 0);
         QTableWidget::closeEditor(editor, hint);
         if (leaving) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
     }
