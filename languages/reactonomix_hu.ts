@@ -91,7 +91,7 @@
     <message>
         <source>Reset data (F2)</source>
         <comment>Button3</comment>
-        <translation>Adatok törlése (F2)</translation>
+        <translation>Törlés (F2)</translation>
     </message>
     <message>
         <source>Calculate! (F3)</source>
