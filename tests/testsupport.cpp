@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 constexpr int kPollMs = 20;
@@ -17,7 +19,9 @@ ModalDriver::ModalDriver(int graceMs) : graceMs_(graceMs) {
     timer_.start(kPollMs);
 }
 
-void ModalDriver::expect(Action action) { pending_.push_back(std::move(action)); }
+void ModalDriver::expect(Action action) {
+    pending_.push_back(std::move(action));
+}
 
 void ModalDriver::answer(QMessageBox::StandardButton button) {
     expect([this, button](QWidget* w) {
@@ -82,8 +86,10 @@ void ModalDriver::poll() {
     if (strayMs_ >= graceMs_) {
         unexpected << modalText(w);
         handled_ = w;
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
     }
 }
 
@@ -92,9 +98,30 @@ QString modalText(QWidget* modal) {
     return modal ? modal->windowTitle() : QString();
 }
 
-TempHome::TempHome() : oldHome_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toLocal8Bit()); }
+RecordingProgram::RecordingProgram() : command_(dir_.filePath(QStringLiteral("record.sh"))) {
+    QFile file(command_);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
 
-TempHome::~TempHome() { qputenv("HOME", oldHome_); }
+QStringList RecordingProgram::calls(int timeoutMs) const {
+    QFile file(dir_.filePath(QStringLiteral("calls.txt")));
+    QDeadlineTimer deadline(timeoutMs);
+    while (!file.exists() && !deadline.hasExpired()) QTest::qWait(20);
+    QTest::qWait(100);  // let the program finish writing
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TempHome::TempHome() : oldHome_(qgetenv("HOME")) {
+    qputenv("HOME", dir_.path().toLocal8Bit());
+}
+
+TempHome::~TempHome() {
+    qputenv("HOME", oldHome_);
+}
 
 void TempHome::writeConfig(const QByteArray& content) const {
     const QString folder = dir_.path() + QStringLiteral("/Application data/Penniware/");

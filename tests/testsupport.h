@@ -46,6 +46,20 @@ private:
 // The text of a message box, or the title of another dialog.
 QString modalText(QWidget* modal);
 
+// A program that only notes its arguments, one a line, in a file beside itself: set `command` as
+// the browser or mail program and read what it was started with.
+class RecordingProgram {
+public:
+    RecordingProgram();
+    const QString& command() const { return command_; }
+    // The recorded arguments, after waiting up to `timeoutMs` for the first call; empty if none.
+    QStringList calls(int timeoutMs = 5000) const;
+
+private:
+    QTemporaryDir dir_;
+    QString command_;
+};
+
 // A fresh, empty home folder for the whole test program: settings and reports go there.
 class TempHome {
 public:

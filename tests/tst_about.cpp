@@ -18,30 +18,6 @@ QColor textColor(const QLabel* label) {
     return label->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-// A program that only notes its arguments, one a line, in calls.txt beside itself.
-class RecordingProgram {
-public:
-    RecordingProgram() {
-        command = dir_.filePath("record.sh");
-        QFile file(command);
-        file.open(QIODevice::WriteOnly);
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\n");
-        file.close();
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    }
-    QStringList calls(int timeoutMs) const {
-        QFile file(dir_.filePath("calls.txt"));
-        QDeadlineTimer deadline(timeoutMs);
-        while (!file.exists() && !deadline.hasExpired()) QTest::qWait(20);
-        QTest::qWait(100);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    QString command;
-
-private:
-    QTemporaryDir dir_;
-};
 }  // namespace
 
 class AboutTest : public QObject {
@@ -99,8 +75,8 @@ void AboutTest::linksChangeColourUnderThePointer() {
 
 void AboutTest::linksFollowOfflineMode() {
     RecordingProgram browser;
-    UserSettings.BrowserCommand = browser.command;
-    UserSettings.MailerCommand = browser.command;
+    UserSettings.BrowserCommand = browser.command();
+    UserSettings.MailerCommand = browser.command();
     UserSettings.OfflineMode = true;
     TForm2 about;
     ModalDriver driver(300);
@@ -125,7 +101,7 @@ void AboutTest::linksFollowOfflineMode() {
 // Needs the real RunBrowser: skipped where it starts no program.
 void AboutTest::homepageClickStartsBrowser() {
     RecordingProgram browser;
-    UserSettings.BrowserCommand = browser.command;
+    UserSettings.BrowserCommand = browser.command();
     TForm2 about;
     ModalDriver driver(500);
     about.show();

@@ -17,32 +17,6 @@ void touch(const QString& path) {
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-// A browser that only notes its arguments, one a line, in calls.txt beside itself.
-class RecordingBrowser {
-public:
-    RecordingBrowser() {
-        const QString script = dir_.filePath("browser.sh");
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\n");
-        file.close();
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-        command = script;
-    }
-    // The recorded calls, after waiting for the first one. Empty if none came.
-    QStringList calls(int timeoutMs = 5000) const {
-        QFile file(dir_.filePath("calls.txt"));
-        QDeadlineTimer deadline(timeoutMs);
-        while (!file.exists() && !deadline.hasExpired()) QTest::qWait(20);
-        QTest::qWait(100);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    QString command;
-
-private:
-    QTemporaryDir dir_;
-};
 }  // namespace
 
 class HelpTest : public QObject {
@@ -135,10 +109,10 @@ void HelpTest::handlersOpenTheChosenPage() {
     QTemporaryDir program;
     touch(program.filePath("help/en.html"));
     touch(program.filePath("help/hu.html"));
-    RecordingBrowser browser;
+    RecordingProgram browser;
     ProgramFolder = program.path() + '/';
     ServerHost = "127.0.0.1:9";
-    UserSettings.BrowserCommand = browser.command;
+    UserSettings.BrowserCommand = browser.command();
     UserSettings.LanguageCode = code;
     UserSettings.OfflineMode = false;
 
