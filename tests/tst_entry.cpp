@@ -1,5 +1,7 @@
-// The program entry: "-h" and "-v" answer on standard output without any display.
+// The program entry: "-h" and "-v" answer on standard output without any display; anything
+// else, including near misses, starts the window.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class EntryTest : public QObject {
@@ -8,6 +10,8 @@ class EntryTest : public QObject {
 private slots:
     void informational_data();
     void informational();
+    void startsNormally_data();
+    void startsNormally();
 };
 
 void EntryTest::informational_data() {
@@ -21,8 +25,8 @@ void EntryTest::informational_data() {
     QTest::newRow("--help") << QStringList{"--help"} << usage;
     QTest::newRow("-v") << QStringList{"-v"} << QByteArray("Reactonomix v0.1.1\n");
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray("Reactonomix v0.1.1\n");
-    QTest::newRow("only the first counts") << QStringList{"-v", "-o"}
-                                           << QByteArray("Reactonomix v0.1.1\n");
+    QTest::newRow("only the first counts")
+        << QStringList{"-v", "-o"} << QByteArray("Reactonomix v0.1.1\n");
 }
 
 void EntryTest::informational() {
@@ -37,6 +41,38 @@ void EntryTest::informational() {
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(p.readAllStandardOutput(), expected);
+}
+
+void EntryTest::startsNormally_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("-V") << QStringList{"-V"};
+    QTest::newRow("-help") << QStringList{"-help"};
+    QTest::newRow("x -h") << QStringList{"x", "-h"};
+    QTest::newRow("-o -v") << QStringList{"-o", "-v"};
+}
+
+void EntryTest::startsNormally() {
+    QFETCH(QStringList, args);
+    QTemporaryDir home;
+    const QString folder = home.path() + "/Application data/Penniware/";
+    QVERIFY(QDir().mkpath(folder));
+    QFile config(folder + "reactonomix.cfg");
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("OM=1\r\n");  // no network use, no first-start message
+    config.close();
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(REACTONOMIX_PROGRAM, args);
+    QVERIFY(p.waitForStarted(10000));
+    // A started window runs its event loop until closed; an answered option would have ended.
+    QVERIFY2(!p.waitForFinished(1500), p.readAllStandardOutput().constData());
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    p.kill();
+    p.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(EntryTest)
