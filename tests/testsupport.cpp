@@ -93,6 +93,14 @@ void ModalDriver::poll() {
     }
 }
 
+QString describe(const commonproc::TUserSettings& s) {
+    return QStringLiteral("WB=[%1] MC=[%2] LN=[%3] OM=%4 H1=%5 H2=%6")
+        .arg(s.BrowserCommand, s.MailerCommand, s.LanguageCode)
+        .arg(s.OfflineMode)
+        .arg(s.InputHints)
+        .arg(s.OutputHints);
+}
+
 QString modalText(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->text();
     return modal ? modal->windowTitle() : QString();

@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 
+#include "commonproc.h"
+
 // Drives the real modal boxes and file dialogs of a GUI test. Queue what the next boxes should
 // get before the code that opens them runs; a modal box that nothing expected is recorded in
 // `unexpected` and rejected after a grace time, so a test fails instead of hanging CI.
@@ -42,6 +44,9 @@ private:
     int strayMs_ = 0;
     int graceMs_;
 };
+
+// All six settings on one line, for comparisons whose failure should say what differs.
+QString describe(const commonproc::TUserSettings& s);
 
 // The text of a message box, or the title of another dialog.
 QString modalText(QWidget* modal);

@@ -32,14 +32,6 @@ TUserSettings custom() {
 // On the check box's square, where a click toggles it.
 const QPoint kBox(8, 10);
 
-QString describe(const TUserSettings& s) {
-    return QStringLiteral("WB=[%1] MC=[%2] LN=[%3] OM=%4 H1=%5 H2=%6")
-        .arg(s.BrowserCommand, s.MailerCommand, s.LanguageCode)
-        .arg(s.OfflineMode)
-        .arg(s.InputHints)
-        .arg(s.OutputHints);
-}
-
 }  // namespace
 
 class PreferencesTest : public QObject {

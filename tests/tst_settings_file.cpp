@@ -3,6 +3,7 @@
 
 #include "commonproc.h"
 #include "settingsfile.h"
+#include "testsupport.h"
 
 using commonproc::TUserSettings;
 
@@ -14,14 +15,6 @@ bool operator==(const TUserSettings& a, const TUserSettings& b) {
     return a.BrowserCommand == b.BrowserCommand && a.MailerCommand == b.MailerCommand &&
            a.LanguageCode == b.LanguageCode && a.OfflineMode == b.OfflineMode &&
            a.InputHints == b.InputHints && a.OutputHints == b.OutputHints;
-}
-
-QString describe(const TUserSettings& s) {
-    return QStringLiteral("WB=[%1] MC=[%2] LN=[%3] OM=%4 H1=%5 H2=%6")
-        .arg(s.BrowserCommand, s.MailerCommand, s.LanguageCode)
-        .arg(s.OfflineMode)
-        .arg(s.InputHints)
-        .arg(s.OutputHints);
 }
 
 TUserSettings settings(const QString& wb, const QString& mc, const QString& ln, bool om, bool h1,
