@@ -37,5 +37,9 @@ private:
 };
 
 // The same formulas run on plain doubles (the benchmark's unguarded twin) and on Checked.
-inline double value(double v) { return v; }
-inline double value(Checked v) { return v.value(); }
+inline double value(double v) {
+    return v;
+}
+inline double value(Checked v) {
+    return v.value();
+}

@@ -11,7 +11,9 @@ QString translated(const char* unit, const TextKey& text) {
 
 CircuitModule::CircuitModule(const ModuleTexts& texts) : texts_(texts) {}
 
-QString CircuitModule::GetModuleName() const { return translated(texts_.unit, texts_.name); }
+QString CircuitModule::GetModuleName() const {
+    return translated(texts_.unit, texts_.name);
+}
 
 QString CircuitModule::GetInputDescriptor(Slot slot) const {
     return translated(texts_.unit, texts_.inputs[slot]);

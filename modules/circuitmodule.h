@@ -66,3 +66,22 @@ private:
     Values inputs_{};
     Values outputs_{};
 };
+
+// A calculator whose formulas are one template, `Derived::run<T>`: run on Checked values for
+// Calculate and on plain doubles for the unguarded twin.
+template <class Derived>
+class GuardedModule : public CircuitModule {
+public:
+    using CircuitModule::CircuitModule;
+    void ComputeUnguarded(const Values& in, Values& out) const override {
+        self().template run<double>(in, out);
+    }
+
+protected:
+    void Compute(const Values& in, Values& out) const override {
+        self().template run<Checked>(in, out);
+    }
+
+private:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+};

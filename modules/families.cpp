@@ -4,9 +4,9 @@
 
 SingleCutoffModule::SingleCutoffModule(const ModuleTexts& texts,
                                        std::initializer_list<OutputRule> rules)
-    : CircuitModule(texts), count_(static_cast<int>(rules.size())) {
+    : GuardedModule(texts), count_(static_cast<int>(rules.size())) {
     std::copy(rules.begin(), rules.end(), rules_.begin());
 }
 
 BandModule::BandModule(const ModuleTexts& texts, BandFactors factors)
-    : CircuitModule(texts), factors_(factors) {}
+    : GuardedModule(texts), factors_(factors) {}

@@ -134,41 +134,33 @@ SeefriedValues<T> seefriedTransformer(T Z1, T Z2, T f) {
 // ---- The two families as modules ------------------------------------------------------------
 
 // Crossovers and low/high-pass sections: inputs f [kHz], Z [Ω]; each output by its rule.
-class SingleCutoffModule : public CircuitModule {
+class SingleCutoffModule : public GuardedModule<SingleCutoffModule> {
 public:
     SingleCutoffModule(const ModuleTexts& texts, std::initializer_list<OutputRule> rules);
-    void ComputeUnguarded(const Values& in, Values& out) const override { run<double>(in, out); }
 
-protected:
-    void Compute(const Values& in, Values& out) const override { run<Checked>(in, out); }
-
-private:
     template <class T>
     void run(const Values& in, Values& out) const {
         const auto base = singleCutoffBase<T>(in[0], in[1]);
         for (int i = 0; i < count_; ++i) out[i] = value(singleCutoffOutput(base, rules_[i]));
     }
 
+private:
     std::array<OutputRule, kSlots> rules_{};
     int count_ = 0;
 };
 
 // Band-pass and band-stop sections: inputs fmin, fmax [kHz], Z [Ω]; outputs C1 = Ca, C2 = Cb
 // [nF], L1 = La, L2 = Lb [µH], each times the section's factor (1, 2 or ½).
-class BandModule : public CircuitModule {
+class BandModule : public GuardedModule<BandModule> {
 public:
     BandModule(const ModuleTexts& texts, BandFactors factors);
-    void ComputeUnguarded(const Values& in, Values& out) const override { run<double>(in, out); }
 
-protected:
-    void Compute(const Values& in, Values& out) const override { run<Checked>(in, out); }
-
-private:
     template <class T>
     void run(const Values& in, Values& out) const {
         const auto values = bandOutputs(bandBase<T>(in[0], in[1], in[2]), factors_);
         for (int i = 0; i < 4; ++i) out[i] = value(values[i]);
     }
 
+private:
     BandFactors factors_;
 };

@@ -23,17 +23,10 @@ const ModuleTexts texts{
 };
 
 // Pi network from the high impedance Z1 down to Z2: C1 across Z1, series L, C2 across Z2.
-class Collins : public CircuitModule {
+class Collins : public GuardedModule<Collins> {
 public:
-    using CircuitModule::CircuitModule;
-    void ComputeUnguarded(const Values& in, Values& out) const override { run<double>(in, out); }
+    using GuardedModule::GuardedModule;
 
-protected:
-    // Matches only downwards; a NaN compares false and is refused here too.
-    bool AcceptsInputs(const Values& in) const override { return in[0] >= in[1]; }
-    void Compute(const Values& in, Values& out) const override { run<Checked>(in, out); }
-
-private:
     template <class T>
     static void run(const Values& in, Values& out) {
         const auto v = collinsFilter<T>(in[0], in[1], in[2], in[3]);
@@ -41,6 +34,10 @@ private:
         out[1] = value(v.C2);
         out[2] = value(v.L);
     }
+
+protected:
+    // Matches only downwards; a NaN compares false and is refused here too.
+    bool AcceptsInputs(const Values& in) const override { return in[0] >= in[1]; }
 };
 }  // namespace
 

@@ -21,15 +21,10 @@ const ModuleTexts texts{
 };
 
 // A lumped quarter-wave line: series L, shunt C, series L.
-class Seefried : public CircuitModule {
+class Seefried : public GuardedModule<Seefried> {
 public:
-    using CircuitModule::CircuitModule;
-    void ComputeUnguarded(const Values& in, Values& out) const override { run<double>(in, out); }
+    using GuardedModule::GuardedModule;
 
-protected:
-    void Compute(const Values& in, Values& out) const override { run<Checked>(in, out); }
-
-private:
     template <class T>
     static void run(const Values& in, Values& out) {
         const auto v = seefriedTransformer<T>(in[0], in[1], in[2]);
