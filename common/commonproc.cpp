@@ -34,7 +34,7 @@ void ShowInformation(const QString& text) {
 // (as the "..." button of the Preferences dialog leaves it) is that program, blanks and all;
 // any other command is split into program and arguments, quoted words staying whole.
 bool Launch(const QString& command, const QString& target) {
-    const QString line = (command + QLatin1Char(' ') + target).left(kMaxSettingLength);
+    const QString line = (command + QLatin1Char(' ') + target).left(kMaxTextLength);
     const QString commandPart = line.left(command.size());
     QStringList arguments = QFileInfo(commandPart).isFile() ? QStringList{commandPart}
                                                             : QProcess::splitCommand(commandPart);

@@ -67,6 +67,8 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
 bool NamesOtherVersion(const QByteArray& body);
 QString VersionFileUrl(const QString& host);
 QString BugReportUrl(const QString& languageCode, const QString& host);
+// The maker's homepage, "http://<host>/": the About box's link and the report's credit.
+QString HomepageUrl(const QString& host);
 // The help page to open: "help/<code>.html" below `programFolder` if that name exists relative
 // to `workingFolder` or below `programFolder`, else "help/en.html" below `programFolder`.
 // Both folders end in "/".

@@ -67,15 +67,15 @@ void ParseSettingsFile(const QByteArray& content, TUserSettings& settings) {
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QByteArray line : lines) {
         if (line.endsWith('\r')) line.chop(1);
-        const QString text = QString::fromLatin1(line.left(kMaxSettingLength));
+        const QString text = QString::fromLatin1(line.left(kMaxTextLength));
         if (text.size() < 3) continue;
         const QStringView key = QStringView(text).left(3);
         const QString value = text.mid(3);
         const bool set = value.startsWith(QLatin1Char('1'));
         if (key == u"WB=")
-            settings.BrowserCommand = (settings.BrowserCommand + value).left(kMaxSettingLength);
+            settings.BrowserCommand = (settings.BrowserCommand + value).left(kMaxTextLength);
         else if (key == u"MC=")
-            settings.MailerCommand = (settings.MailerCommand + value).left(kMaxSettingLength);
+            settings.MailerCommand = (settings.MailerCommand + value).left(kMaxTextLength);
         else if (key == u"LN=")
             settings.LanguageCode = (settings.LanguageCode + value).left(2);
         else if (key == u"OM=")

@@ -3,13 +3,11 @@
 #include <QByteArray>
 
 #include "commonproc.h"
+#include "textlimit.h"
 
 // The settings file "reactonomix.cfg": a framed header, then one "KEY=value" line per setting.
 // 8-bit (Latin-1) text, CR LF line ends.
 namespace commonproc {
-
-// Longest line the reader keeps, and longest setting text.
-inline constexpr int kMaxSettingLength = 255;
 
 // The whole file as written: six header lines of 80 characters, then WB, MC, LN, OM, H1, H2.
 QByteArray FormatSettingsFile(const TUserSettings& settings);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commonproc.h"
+#include "textlimit.h"
 #include "version.h"
 
 namespace commonproc {
@@ -18,7 +19,6 @@ namespace {
 // endless server can neither hold the program up for long nor fill its memory.
 constexpr int kTimeoutMs = 3000;
 constexpr qint64 kMaxBodyBytes = 4096;
-constexpr int kMaxLine = 255;
 
 // An answer counts as completed when the whole body arrived, also with an HTTP error status
 // (the server's error page is read like the version file); not when the connection failed,
@@ -40,12 +40,16 @@ bool NamesOtherVersion(const QByteArray& body) {
     const qsizetype end = body.indexOf('\n');
     QByteArray line = end < 0 ? body : body.left(end);
     if (line.endsWith('\r')) line.chop(1);
-    return line.left(kMaxLine) != QByteArray(kProgramVersion);
+    return line.left(kMaxTextLength) != QByteArray(kProgramVersion);
 }
 
 QString VersionFileUrl(const QString& host) {
     return QStringLiteral("http://") + host +
            QStringLiteral("/upgrade/reactonomix/prog_version.txt");
+}
+
+QString HomepageUrl(const QString& host) {
+    return QStringLiteral("http://") + host + QLatin1Char('/');
 }
 
 QString BugReportUrl(const QString& languageCode, const QString& host) {

@@ -320,9 +320,9 @@ Ez a program szabad szoftver, a GNU General Public License
         <translation>Hibás érték, javítsa ki</translation>
     </message>
     <message>
-        <source>A Penniware program - http://%1/</source>
+        <source>A Penniware program - %1</source>
         <comment>message17</comment>
-        <translation>Egy Penniware program - http://%1/</translation>
+        <translation>Egy Penniware program - %1</translation>
     </message>
 </context>
 <context>

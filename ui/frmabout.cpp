@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "commonproc.h"
+#include "textlimit.h"
 #include "version.h"
 
 using namespace commonproc;
 
 namespace {
-constexpr int kMaxTarget = 255;
 
 void SetTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -50,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                              "Label11"),
                           8, 48);
     Label3 = PlacedLabel(this, tr("Homepage:", "Label3"), 8, 128);
-    Label4 = PlacedLabel(this, QStringLiteral("http://") + ServerHost + QLatin1Char('/'), 88, 128);
+    Label4 = PlacedLabel(this, HomepageUrl(ServerHost), 88, 128);
     Label6 = PlacedLabel(this, tr("E-mail:", "Label6"), 8, 144);
     Label5 = PlacedLabel(this, QStringLiteral("reactonomix@penniware.hu"), 88, 144);
     for (QLabel* link : {Label4, Label5}) {
@@ -72,7 +72,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 
 void TForm2::showEvent(QShowEvent* event) {
     // The host and the off-line mode may have changed since the last showing.
-    Label4->setText(QStringLiteral("http://") + ServerHost + QLatin1Char('/'));
+    Label4->setText(HomepageUrl(ServerHost));
     Label4->adjustSize();
     const bool online = !UserSettings.OfflineMode;
     Label4->setEnabled(online);
@@ -108,9 +108,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::Label4Click() {
-    if (Label4->isEnabled()) RunBrowser(Label4->text().left(kMaxTarget));
+    if (Label4->isEnabled()) RunBrowser(Label4->text().left(kMaxTextLength));
 }
 
 void TForm2::Label5Click() {
-    if (Label5->isEnabled()) RunMailer(Label5->text().left(kMaxTarget));
+    if (Label5->isEnabled()) RunMailer(Label5->text().left(kMaxTextLength));
 }

@@ -1,23 +1,24 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 
 #include "circuitmodule.h"
+#include "drawingpanel.h"
+#include "statusnotice.h"
+#include "worksheetgrid.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class QTableWidget;
 class TForm2;
 class TForm4;
 
-// The main window: worksheet, sizing report and the frame around them.
+// The main window: wires the worksheet's widgets (worksheetbuilder, worksheetgrid, drawingpanel)
+// to the module table, the worksheet rules, the report and the Help menu's outside programs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -57,18 +58,18 @@ public:
     QString SavedNotice;
 
     // The worksheet.
-    QComboBox* ComboBox1 = nullptr;       // module list, sorted
-    QSplitter* PairSplitter1 = nullptr;   // inputs above, outputs below
-    QLabel* Label3 = nullptr;             // "Initial values"
-    QCheckBox* CheckBox2 = nullptr;       // inputs hint
-    QTableWidget* StringGrid1 = nullptr;  // inputs
-    QLabel* Label2 = nullptr;             // "Calculated values"
-    QCheckBox* CheckBox1 = nullptr;       // outputs hint
-    QTableWidget* StringGrid2 = nullptr;  // outputs
-    QFrame* Panel3 = nullptr;             // drawing panel
-    QLabel* Image1 = nullptr;             // the drawing
-    QPushButton* Button3 = nullptr;       // Reset data (F2)
-    QPushButton* Button1 = nullptr;       // Calculate! (F3)
+    QComboBox* ComboBox1 = nullptr;        // module list, sorted
+    QSplitter* PairSplitter1 = nullptr;    // inputs above, outputs below
+    QLabel* Label3 = nullptr;              // "Initial values"
+    QCheckBox* CheckBox2 = nullptr;        // inputs hint
+    WorksheetGrid* StringGrid1 = nullptr;  // inputs
+    QLabel* Label2 = nullptr;              // "Calculated values"
+    QCheckBox* CheckBox1 = nullptr;        // outputs hint
+    WorksheetGrid* StringGrid2 = nullptr;  // outputs
+    DrawingPanel* Panel3 = nullptr;        // drawing panel
+    QLabel* Image1 = nullptr;              // the drawing
+    QPushButton* Button3 = nullptr;        // Reset data (F2)
+    QPushButton* Button1 = nullptr;        // Calculate! (F3)
 
     ModuleIndex CurrentModule = 0;
     bool WorkModified = false;
@@ -96,23 +97,19 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
     void CreateStatusBar();
     void CreateWorksheet();
-    void ArrangeControls();
     void FormShow();  // start-up, once, when first shown
     // Starts the quiet start-up version check; its answer lands in the notice field later.
     void StartVersionCheck();
 
     void PrepareWorksheet();
     void LoadDrawing();
-    void ShowDrawing();
-    void FillGrid(QTableWidget* grid, const QString* descriptors);
-    void SizeGridColumns(QTableWidget* grid, bool hints);
-    void SetHintColumns(QTableWidget* grid, bool hints);
+    NoticeState Notice() const;
+    void SetNotice(const NoticeState& state);
     void FinishCellEdit();
     void OfferSave();
 
@@ -124,5 +121,4 @@ private:
     TForm4* preferences_ = nullptr;
     bool shown_ = false;
     int chosenEntry_ = -1;  // the list entry the grids were last built for
-    QPixmap picture_;       // the drawing at its own size; Image1 shows it scaled
 };

@@ -45,12 +45,6 @@ void TForm1::StartVersionCheck() {
     if (UserSettings.OfflineMode) return;
     RequestVersionCheck(this, [this](const VersionAnswer& answer) {
         if (!answer.newer) return;
-        const QString notice = QLatin1Char(' ') + NewVersionText();
-        const QString noPicture =
-            QLatin1Char(' ') + QCoreApplication::translate("frmmain", "No picture!", "message06");
-        if (StatusNotice->text() == noPicture)
-            SavedNotice = notice;
-        else
-            StatusNotice->setText(notice);
+        SetNotice(withNotice(Notice(), QLatin1Char(' ') + NewVersionText()));
     });
 }

@@ -10,29 +10,10 @@
 #include <QShowEvent>
 
 #include "commonproc.h"
+#include "textlimit.h"
+#include "worksheetrules.h"
 
 using namespace commonproc;
-
-namespace {
-
-constexpr int kSettingLength = 255;
-
-// "description|pattern|description|pattern|" into Qt's "description (pattern);;...".
-QString QtFileFilter(const QString& keyed) {
-    const QStringList parts = keyed.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1].trimmed();
-#ifndef Q_OS_WIN
-        // "*.*" means every file on Windows; elsewhere it would hide programs without a dot.
-        if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-#endif
-        filters << parts[i].trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
-    }
-    return filters.join(QStringLiteral(";;"));
-}
-
-}  // namespace
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Preferences", "TForm4.Caption"));
@@ -93,8 +74,8 @@ void TForm4::FormShow() {
 }
 
 void TForm4::Button1Click() {
-    UserSettings.BrowserCommand = Edit1->text().left(kSettingLength);
-    UserSettings.MailerCommand = Edit2->text().left(kSettingLength);
+    UserSettings.BrowserCommand = Edit1->text().left(kMaxTextLength);
+    UserSettings.MailerCommand = Edit2->text().left(kMaxTextLength);
     UserSettings.OfflineMode = CheckBox1->isChecked();
     emit SettingsApplied(QCoreApplication::translate("frmpref", "Off-line", "message05"),
                          QCoreApplication::translate("frmpref", "On-line", "message06"));
@@ -124,8 +105,8 @@ void TForm4::Button5Click() {
 void TForm4::ChooseProgram(QLineEdit* edit, const QString& title) {
     OpenDialog1->setWindowTitle(title);
     OpenDialog1->setDirectory(QStringLiteral("/"));
-    OpenDialog1->setNameFilter(
-        QtFileFilter(QCoreApplication::translate("frmpref", "all files|*.*", "message04")));
+    OpenDialog1->setNameFilters(
+        dialogFilters(QCoreApplication::translate("frmpref", "all files|*.*", "message04")));
     if (OpenDialog1->exec() != QDialog::Accepted) return;
     const QStringList chosen = OpenDialog1->selectedFiles();
     if (!chosen.isEmpty()) edit->setText(chosen.first());

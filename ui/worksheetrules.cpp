@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "textlimit.h"
+
 QString DescriptorField(const QString& descriptor, int field) {
     // Split as bytes: "|" never occurs inside a UTF-8 multi-byte character.
     const QByteArray bytes = descriptor.toUtf8();
@@ -49,7 +51,7 @@ QString formatValue(double value) {
 std::optional<double> parseValue(const QString& typed) {
     QString text = typed;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    text.truncate(255);
+    text.truncate(kMaxTextLength);
     if (text.isEmpty()) return 0.0;
     static const QRegularExpression grammar(QStringLiteral(
         "\\A[ \\t]*([+-]?)([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE]([+-]?[0-9]+))?\\z"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class QLabel;
+
+// The white panel right of the grids that shows the chosen circuit's drawing, fitted into the
+// panel less a pixel on each side with its proportions kept, and refitted whenever the panel
+// changes size.
+class DrawingPanel : public QFrame {
+public:
+    explicit DrawingPanel(QWidget* parent = nullptr);
+
+    // A null picture leaves the panel empty.
+    void setPicture(const QPixmap& picture);
+
+    QLabel* image() const { return image_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitPicture();
+
+    QLabel* image_;
+    QPixmap picture_;  // at its own size; the label shows it scaled
+};

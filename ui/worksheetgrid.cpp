@@ -1,0 +1,125 @@
+#include "worksheetgrid.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <algorithm>
+
+#include "worksheetrules.h"
+
+namespace {
+
+// With hints the value column keeps this width and the description takes the rest.
+constexpr int kHintValueWidth = 100;
+
+QTableWidgetItem* fixedItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+WorksheetGrid::WorksheetGrid(const QString& objectName, const QString& accessibleName,
+                             QWidget* parent)
+    : QTableWidget(0, 3, parent) {
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setHorizontalHeaderLabels({QCoreApplication::translate("frmmain", "Name [unit]", "message12"),
+                               QCoreApplication::translate("frmmain", "Value", "message13"),
+                               QCoreApplication::translate("frmmain", "Description", "message14")});
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background-color: rgb(184, 191, 228); padding: 2px;"
+        " border: none; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+}
+
+void WorksheetGrid::fill(const QString* descriptors, int count, bool editable) {
+    setRowCount(0);
+    for (int slot = 0; slot < count; ++slot) {
+        const QString& descriptor = descriptors[slot];
+        if (descriptor.isEmpty()) continue;
+        const int row = rowCount();
+        insertRow(row);
+        setItem(row, NameColumn, fixedItem(DescriptorField(descriptor, 4)));
+        QTableWidgetItem* value = fixedItem(QStringLiteral("0"));
+        if (editable) value->setFlags(value->flags() | Qt::ItemIsEditable);
+        setItem(row, ValueColumn, value);
+        setItem(row, DescriptionColumn, fixedItem(DescriptorField(descriptor, 3)));
+    }
+}
+
+void WorksheetGrid::sizeColumns() {
+    resizeColumnsToContents();
+    setColumnWidth(DescriptionColumn, 0);
+    setColumnWidth(ValueColumn, std::max(0, viewport()->width() - columnWidth(NameColumn)));
+    placeHintColumns();
+}
+
+void WorksheetGrid::setHints(bool hints) {
+    hints_ = hints;
+    placeHintColumns();
+}
+
+void WorksheetGrid::placeHintColumns() {
+    const int rest = viewport()->width() - columnWidth(NameColumn);
+    if (hints_) {
+        setColumnWidth(ValueColumn, kHintValueWidth);
+        setColumnWidth(DescriptionColumn, std::max(0, rest - kHintValueWidth));
+        setColumnHidden(DescriptionColumn, false);
+    } else {
+        setColumnHidden(DescriptionColumn, true);
+        setColumnWidth(ValueColumn, std::max(0, rest));
+    }
+}
+
+QString WorksheetGrid::valueText(int row) const {
+    const QTableWidgetItem* cell = item(row, ValueColumn);
+    return cell ? cell->text() : QString();
+}
+
+void WorksheetGrid::setValueText(int row, const QString& text) {
+    if (QTableWidgetItem* cell = item(row, ValueColumn)) cell->setText(text);
+}
+
+QModelIndex WorksheetGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious)
+        return QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex from = currentIndex();
+    const int row = from.isValid() ? from.row() + (action == MoveNext ? 1 : -1) : 0;
+    if (row < 0 || row >= rowCount()) return {};
+    return model()->index(row, ValueColumn);
+}
+
+// Tab out of an editor in the last row (Shift+Tab in the first) leaves the grid too.
+void WorksheetGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool leaving =
+        (hint == QAbstractItemDelegate::EditNextItem && currentRow() == rowCount() - 1) ||
+        (hint == QAbstractItemDelegate::EditPreviousItem && currentRow() == 0);
+    QTableWidget::closeEditor(editor, hint);
+    if (leaving) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+void WorksheetGrid::focusInEvent(QFocusEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (rowCount() > 0 && (!current.isValid() || current.column() != ValueColumn)) {
+        const bool backwards = event->reason() == Qt::BacktabFocusReason;
+        const int row = current.isValid() ? current.row() : (backwards ? rowCount() - 1 : 0);
+        setCurrentCell(row, ValueColumn);
+    }
+    QTableWidget::focusInEvent(event);
+}
+
+bool WorksheetGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) placeHintColumns();
+    return QTableWidget::viewportEvent(event);
+}
