@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kProgramName));
     LoadTranslations(app, QCoreApplication::arguments());
 
-    TForm1 form1;
+    TForm1 form1(QCoreApplication::arguments());
     TForm2 form2(&form1);
     TForm4 form4(&form1);
     form1.SetDialogs(&form2, &form4);

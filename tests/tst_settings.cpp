@@ -1,6 +1,7 @@
 // Settings on disk and at start-up: folders, first start, saving that never loses the old file,
-// the off-line switch of the command line, the language and the program folder. Start-up cases
-// run this program again as a child that shows a real main window with its own command line.
+// the off-line switch of the command line, the language and the program folder. Cases that need
+// a fresh process (locale, program folder, one real command line) run this program again as a
+// child that shows a real main window with its own command line.
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "commonproc.h"
 #include "frmmain.h"
 #include "settingsfile.h"
+#include "startoptions.h"
 #include "testsupport.h"
 
 using namespace commonproc;
@@ -56,15 +58,12 @@ int runChild(int argc, char** argv) {
     ModalDriver driver(300);
     for (int i = qEnvironmentVariableIntValue("TST_BOXES"); i > 0; --i)
         driver.answer(QMessageBox::Ok);
-    TForm1 form;
+    TForm1 form(QCoreApplication::arguments());
+    // The start-up boxes are modal and handled inside show(), a failed save's box inside the
+    // save: when these return, every box has come and gone.
     form.show();
-    if (!QTest::qWaitFor([&] { return driver.allDone(); }, 5000))
-        driver.unexpected << "an expected message box never came";
-    QTest::qWait(500);
-    if (qEnvironmentVariableIsSet("TST_SAVE")) {
-        form.MenuItem19Click();
-        QTest::qWait(500);
-    }
+    if (!driver.allDone()) driver.unexpected << "an expected message box never came";
+    if (qEnvironmentVariableIsSet("TST_SAVE")) form.MenuItem19Click();
     QTextStream out(stdout);
     out << "texts=" << driver.texts.join('|') << '\n'
         << "unexpected=" << driver.unexpected.join('|') << '\n'
@@ -163,8 +162,11 @@ private slots:
     void saveFails();
     void firstStart_data();
     void firstStart();
+    void offlineSwitchRule_data();
+    void offlineSwitchRule();
     void offlineSwitch_data();
     void offlineSwitch();
+    void offlineSwitchEndToEnd();
     void programFolder_data();
     void programFolder();
 
@@ -283,16 +285,37 @@ void SettingsTest::firstStart() {
     QVERIFY(!QFile::exists(home.path() + "/Application data/Penniware/reactonomix.cfg"));
 }
 
+void SettingsTest::offlineSwitchRule_data() {
+    QTest::addColumn<QStringList>("args");  // after the program's name
+    QTest::addColumn<bool>("offline");
+    QTest::newRow("-o first") << QStringList{"-o"} << true;
+    QTest::newRow("--offline first") << QStringList{"--offline"} << true;
+    QTest::newRow("-o first, more after") << QStringList{"-o", "x"} << true;
+    QTest::newRow("-o second") << QStringList{"x", "-o"} << false;
+    QTest::newRow("--offline second") << QStringList{"x", "--offline"} << false;
+    QTest::newRow("other case") << QStringList{"--Offline"} << false;
+    QTest::newRow("-O") << QStringList{"-O"} << false;
+    QTest::newRow("with a blank") << QStringList{"-o "} << false;
+    QTest::newRow("-offline") << QStringList{"-offline"} << false;
+    QTest::newRow("no argument") << QStringList{} << false;
+}
+
+void SettingsTest::offlineSwitchRule() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, offline);
+    QCOMPARE(OfflineSwitchGiven(QStringList{"reactonomix"} + args), offline);
+    QVERIFY(!OfflineSwitchGiven({}));  // not even a program name
+}
+
+// The window applies the switch at start-up: mode field, on-line Help entries and, once the
+// settings are saved, the file; the rest of the file survives.
 void SettingsTest::offlineSwitch_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("offline");
     const QByteArray online = "WB=opera\r\nOM=0\r\nH1=1\r\n";
     QTest::newRow("-o first") << online << QStringList{"-o"} << true;
-    QTest::newRow("--offline first") << online << QStringList{"--offline"} << true;
-    QTest::newRow("-o second") << online << QStringList{"x", "-o"} << false;
     QTest::newRow("--offline second") << online << QStringList{"x", "--offline"} << false;
-    QTest::newRow("other case") << online << QStringList{"--Offline"} << false;
     QTest::newRow("no argument") << online << QStringList{} << false;
     QTest::newRow("file says off-line") << QByteArray("OM=1\r\n") << QStringList{} << true;
 }
@@ -301,27 +324,48 @@ void SettingsTest::offlineSwitch() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, args);
     QFETCH(bool, offline);
-    QTemporaryDir home;
+    CaseHome home;
     const QString cfg = home.path() + "/Application data/Penniware/reactonomix.cfg";
     QVERIFY(QDir().mkpath(home.path() + "/Application data/Penniware"));
     QVERIFY(writeAll(cfg, file));
-    QProcessEnvironment env = childEnvironment(home.path());
-    env.insert("TST_SAVE", "1");
-    const Report r = runChildProcess(thisProgram(), args, env);
-    QCOMPARE(r.value("failure"), QString());
-    QCOMPARE(r.value("unexpected"), QString());
-    QCOMPARE(r.value("mode"), offline ? " Off-line" : " On-line");
-    QCOMPARE(r.value("versionEnabled"), offline ? "0" : "1");
-    QCOMPARE(r.value("bugreportEnabled"), offline ? "0" : "1");
+    ServerHost = QStringLiteral("127.0.0.1:9");  // a start-up check must not wait for a network
+    ModalDriver driver(300);
+    TForm1 form(QStringList{"reactonomix"} + args);
+    form.show();
+    form.MenuItem19Click();
+    QCOMPARE(driver.unexpected, QStringList());
+    QCOMPARE(form.StatusMode->text(), offline ? " Off-line" : " On-line");
+    QCOMPARE(form.MenuItem15->isEnabled(), !offline);
+    QCOMPARE(form.MenuItem7->isEnabled(), !offline);
 
     TUserSettings saved;
     ParseSettingsFile(readAll(cfg), saved);
     QCOMPARE(saved.OfflineMode, offline);
     QVERIFY(readAll(cfg).contains(offline ? "\r\nOM=1\r\n" : "\r\nOM=0\r\n"));
-    if (file.startsWith("WB=")) {  // the rest survives the save
+    if (file.startsWith("WB=")) {
         QCOMPARE(saved.BrowserCommand, "opera");
         QCOMPARE(saved.InputHints, true);
     }
+}
+
+// The program's own command line reaches the window: a real start with "-o".
+void SettingsTest::offlineSwitchEndToEnd() {
+    QTemporaryDir home;
+    const QString cfg = home.path() + "/Application data/Penniware/reactonomix.cfg";
+    QVERIFY(QDir().mkpath(home.path() + "/Application data/Penniware"));
+    QVERIFY(writeAll(cfg, "WB=opera\r\nOM=0\r\nH1=1\r\n"));
+    QProcessEnvironment env = childEnvironment(home.path());
+    env.insert("TST_SAVE", "1");
+    const Report r = runChildProcess(thisProgram(), {"-o"}, env);
+    QCOMPARE(r.value("failure"), QString());
+    QCOMPARE(r.value("unexpected"), QString());
+    QCOMPARE(r.value("mode"), " Off-line");
+    QCOMPARE(r.value("versionEnabled"), "0");
+    QCOMPARE(r.value("bugreportEnabled"), "0");
+    TUserSettings saved;
+    ParseSettingsFile(readAll(cfg), saved);
+    QCOMPARE(saved.OfflineMode, true);
+    QCOMPARE(saved.BrowserCommand, "opera");
 }
 
 void SettingsTest::programFolder_data() {

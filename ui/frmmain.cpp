@@ -22,6 +22,7 @@
 #include "moduletable.h"
 #include "report.h"
 #include "reportsave.h"
+#include "startoptions.h"
 #include "version.h"
 #include "worksheetarea.h"
 #include "worksheetbuilder.h"
@@ -41,7 +42,8 @@ QString saveQuestion() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), arguments_(std::move(arguments)) {
     setWindowTitle(tr("Reactonomix [Penniware series]", "TForm1.Caption"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/reactonomix.png")));
     CreateMenus();
@@ -166,9 +168,7 @@ void TForm1::FormShow() {
     FindProgramFolder();
     LoadSettings();
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitleLine));
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1 && (args[1] == "-o" || args[1] == "--offline"))
-        UserSettings.OfflineMode = true;
+    if (OfflineSwitchGiven(arguments_)) UserSettings.OfflineMode = true;
     ApplyOfflineState(QCoreApplication::translate("frmmain", "Off-line", "message03"),
                       QCoreApplication::translate("frmmain", "On-line", "message04"));
     CheckBox2->setChecked(UserSettings.InputHints);

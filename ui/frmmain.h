@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "circuitmodule.h"
 #include "drawingpanel.h"
@@ -23,7 +24,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `arguments` is the program's command line, its name first (QCoreApplication::arguments()
+    // from the program entry); tests hand in their own.
+    explicit TForm1(QStringList arguments = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The About box and the Preferences dialog, created once by the program entry.
@@ -119,6 +122,7 @@ private:
 
     TForm2* about_ = nullptr;
     TForm4* preferences_ = nullptr;
+    QStringList arguments_;
     bool shown_ = false;
     int chosenEntry_ = -1;  // the list entry the grids were last built for
 };
