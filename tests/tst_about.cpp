@@ -108,7 +108,6 @@ void AboutTest::homepageClickStartsBrowser() {
     QTest::mouseClick(about.Label4, Qt::LeftButton, {}, QPoint(3, 3));
     const QStringList calls = browser.calls(5000);
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
-    if (calls.isEmpty()) QSKIP("no browser was started: RunBrowser is not built into this branch");
     QCOMPARE(calls, QStringList{"http://127.0.0.1:9/"});
     QVERIFY(about.isVisible());
 }
@@ -121,9 +120,7 @@ void AboutTest::mailClickWithoutMailerComplains() {
     ModalDriver driver(500);
     driver.answer(QMessageBox::Ok);
     QTest::mouseClick(about.Label5, Qt::LeftButton, {}, QPoint(3, 3));
-    QDeadlineTimer deadline(3000);
-    while (!driver.allDone() && !deadline.hasExpired()) QTest::qWait(20);
-    if (!driver.allDone()) QSKIP("no message: RunMailer is not built into this branch");
+    QTRY_VERIFY_WITH_TIMEOUT(driver.allDone(), 3000);
     QCOMPARE(driver.texts, QStringList{"Please check mailer application setting!"});
     QVERIFY(about.isVisible());
 }

@@ -124,7 +124,6 @@ void HelpTest::handlersOpenTheChosenPage() {
         form.MenuItem2Click();
     const QStringList calls = browser.calls();
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
-    if (calls.isEmpty()) QSKIP("no browser was started: RunBrowser is not built into this branch");
     QCOMPARE(calls, QStringList{QString(expected).replace('@', ProgramFolder)});
 }
 
