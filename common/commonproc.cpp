@@ -18,6 +18,7 @@ QString ProgramFolder;
 QString ConfigFolder;
 QString UserFolder;
 QString ServerHost = QString::fromLatin1(kDefaultServerHost);
+int VersionTimeoutMs = 3000;
 
 namespace {
 

@@ -26,6 +26,8 @@ extern QString UserFolder;
 
 // Host of the maker's web server; the build's default, changed only by tests.
 extern QString ServerHost;
+// How long a version request may take in all, in milliseconds; tests shorten it.
+extern int VersionTimeoutMs;
 
 void FindProgramFolder();
 void DetectLanguage();

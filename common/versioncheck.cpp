@@ -17,7 +17,6 @@ namespace commonproc {
 namespace {
 // A version file is one short line. Waiting and reading are both bounded, so a slow, silent or
 // endless server can neither hold the program up for long nor fill its memory.
-constexpr int kTimeoutMs = 3000;
 constexpr qint64 kMaxBodyBytes = 4096;
 
 // An answer counts as completed when the whole body arrived, also with an HTTP error status
@@ -70,7 +69,7 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
     // The manager belongs to the caller's object: destroying that object aborts the request.
     auto* manager = new QNetworkAccessManager(context);
     QNetworkRequest request{QUrl(VersionFileUrl(ServerHost))};
-    request.setTransferTimeout(kTimeoutMs);
+    request.setTransferTimeout(VersionTimeoutMs);
     QNetworkReply* reply = manager->get(request);
     reply->setReadBufferSize(kMaxBodyBytes);
 
@@ -89,7 +88,7 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     // The transfer time-out only counts silence; this one also ends a slow trickle.
-    QTimer::singleShot(kTimeoutMs, reply, [reply] { reply->abort(); });
+    QTimer::singleShot(VersionTimeoutMs, reply, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::finished, context,
                      [reply, manager, progress, take, done = std::move(done)] {
                          if (!progress->tooLong) take();

@@ -109,7 +109,13 @@ QString modalText(QWidget* modal) {
 RecordingProgram::RecordingProgram() : command_(dir_.filePath(QStringLiteral("record.sh"))) {
     QFile file(command_);
     if (file.open(QIODevice::WriteOnly))
-        file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/calls.txt\"\n");
+        // Each call adds its lines to a copy that is renamed into place whole, so a reader never
+        // sees a half-written file and needs no time for the writer to finish.
+        file.write(
+            "#!/bin/sh\n"
+            "dir=$(dirname \"$0\")\n"
+            "{ cat \"$dir/calls.txt\" 2>/dev/null; printf '%s\\n' \"$@\"; } > \"$dir/calls.$$\"\n"
+            "mv \"$dir/calls.$$\" \"$dir/calls.txt\"\n");
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
@@ -118,7 +124,6 @@ QStringList RecordingProgram::calls(int timeoutMs) const {
     QFile file(dir_.filePath(QStringLiteral("calls.txt")));
     QDeadlineTimer deadline(timeoutMs);
     while (!file.exists() && !deadline.hasExpired()) QTest::qWait(20);
-    QTest::qWait(100);  // let the program finish writing
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -2,6 +2,7 @@
 // the menu command's message and the quiet start-up notice.
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -84,6 +85,14 @@ quint16 closedPort() {
 QString noticeOf(const QString& text) {
     return QLatin1Char(' ') + text;
 }
+
+// A request owns a network manager below its context object until it has finished.
+bool requestRunning(const QObject& context) {
+    return !context.findChildren<QNetworkAccessManager*>().isEmpty();
+}
+
+// Short enough to wait out often, long enough for a local server to answer on a loaded machine.
+constexpr int kTestTimeoutMs = 1000;
 }  // namespace
 
 class VersionTest : public QObject {
@@ -109,6 +118,7 @@ private:
 
 void VersionTest::init() {
     UserSettings = TUserSettings{};
+    VersionTimeoutMs = kTestTimeoutMs;
     home_.writeConfig("WB=\r\nMC=\r\nLN=en\r\nOM=0\r\nH1=0\r\nH2=0\r\n");
 }
 
@@ -161,8 +171,8 @@ void VersionTest::unreachableServerGivesFalse() {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!CheckNewVersion());
-    // The request gives up by itself (after about 3 s), not at some outside limit.
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // The request gives up by itself at its time-out, not at some outside limit.
+    QVERIFY2(clock.elapsed() < kTestTimeoutMs + 5000, qPrintable(QString::number(clock.elapsed())));
     if (kind == 1) QCOMPARE(silent.connections, 1);
 }
 
@@ -222,7 +232,7 @@ void VersionTest::offlineMakesNoRequest() {
     QVERIFY(!form.MenuItem15->isEnabled());
     QVERIFY(!form.MenuItem7->isEnabled());
     form.MenuItem15Click();
-    QTest::qWait(800);
+    QVERIFY(!requestRunning(form));  // none started, so none can reach the server later
     QCOMPARE(server.connections, 0);
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
@@ -242,7 +252,8 @@ void VersionTest::startUpPutsNoticeWithoutBox() {
             (form.StatusNotice->text() == " No picture!" && form.SavedNotice == notice),
         10000);
     QCOMPARE(server.connections, 1);
-    QTest::qWait(600);
+    QTRY_VERIFY(!requestRunning(form));
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
 }
 
@@ -270,8 +281,11 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
     form.show();
     // A silent server does not hold the window back.
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    // Nothing between show() and here ran the event loop, so a request that show() had waited
+    // for would be over.
+    QVERIFY(requestRunning(form));
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 5000);
-    QTest::qWait(3500);  // past the request's time-out
+    QTRY_VERIFY_WITH_TIMEOUT(!requestRunning(form), kTestTimeoutMs + 5000);
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
