@@ -1,9 +1,8 @@
 // The circuit drawings installed beside the program: one per module, loadable, large enough to
 // stay sharp when enlarged, opaque white around the circuit and not blank.
-#include <QtTest>
-
 #include <QFileInfo>
 #include <QImage>
+#include <QtTest>
 
 class FiguresTest : public QObject {
     Q_OBJECT
@@ -29,10 +28,10 @@ void FiguresTest::drawing() {
     QImage image(path);
     QVERIFY2(!image.isNull(), "the file does not load as a picture");
     const QSize size = image.size();
-    QVERIFY2(qMax(size.width(), size.height()) >= 800,
-             qPrintable(QStringLiteral("too small to enlarge: %1 x %2")
-                            .arg(size.width())
-                            .arg(size.height())));
+    QVERIFY2(
+        qMax(size.width(), size.height()) >= 800,
+        qPrintable(
+            QStringLiteral("too small to enlarge: %1 x %2").arg(size.width()).arg(size.height())));
 
     // The panel behind the picture may be any colour; only an opaque white background keeps
     // the drawing readable on it.
@@ -40,8 +39,7 @@ void FiguresTest::drawing() {
                                 {size.width() - 1, 0},
                                 {0, size.height() - 1},
                                 {size.width() - 1, size.height() - 1}};
-    for (const QPoint& corner : corners)
-        QCOMPARE(image.pixel(corner), qRgba(255, 255, 255, 255));
+    for (const QPoint& corner : corners) QCOMPARE(image.pixel(corner), qRgba(255, 255, 255, 255));
 
     // A failed render can leave a white page of the right size.
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);

@@ -11,6 +11,7 @@
 #include "commonproc.h"
 #include "frmmain.h"
 #include "testsupport.h"
+#include "version.h"
 
 using namespace commonproc;
 
@@ -18,7 +19,9 @@ namespace {
 
 const QString kBaseCaption = QStringLiteral("Reactonomix [Penniware series]");
 const QByteArray kDashes = QByteArray(80, '-');
-const QByteArray kFooter = "Reactonomix v0.1.1 A Penniware program - http://www.penniware.hu/\r\n";
+// The host is the build's setting (REACTONOMIX_SERVER_HOST), as the window uses it.
+const QByteArray kFooter =
+    QByteArray("Reactonomix v0.1.1 A Penniware program - http://") + kDefaultServerHost + "/\r\n";
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
