@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
+
+#include "frmmain.h"
 
 namespace {
 constexpr int kPollMs = 20;
@@ -91,6 +95,26 @@ void ModalDriver::poll() {
         else
             w->close();
     }
+}
+
+void selectModule(TForm1& form, const QString& name) {
+    const int entry = form.ComboBox1->findText(name);
+    QVERIFY2(entry >= 0, qPrintable(name));
+    form.ComboBox1->setCurrentIndex(entry);
+    emit form.ComboBox1->activated(entry);
+}
+
+void typeCell(TForm1& form, int row, const QString& text) {
+    QTableWidget* grid = form.StringGrid1;
+    grid->setFocus();
+    grid->setCurrentCell(row, 1);
+    QTest::keyClicks(grid, text.left(1));
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY2(editor, "typing did not start editing");
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);  // the delegate commits on its next turn
+    QTRY_COMPARE(grid->item(row, 1)->text(), text);
+    QTRY_VERIFY(!grid->indexWidget(grid->currentIndex()));
 }
 
 QString describe(const commonproc::TUserSettings& s) {

@@ -45,6 +45,13 @@ private:
     int graceMs_;
 };
 
+class TForm1;
+
+// Chooses the module `name` in the window's list as a user's choice does.
+void selectModule(TForm1& form, const QString& name);
+// Types into an input cell the way a user does: the first key starts editing, Return ends it.
+void typeCell(TForm1& form, int row, const QString& text);
+
 // All six settings on one line, for comparisons whose failure should say what differs.
 QString describe(const commonproc::TUserSettings& s);
 

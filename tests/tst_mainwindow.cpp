@@ -60,8 +60,6 @@ private slots:
     void closing();
 
 private:
-    void selectModule(const QString& name);
-    void typeCell(int row, const QString& text);
     void startWindow();
 
     TempHome home_;
@@ -93,27 +91,6 @@ void MainWindowTest::cleanup() {
     w_.reset();
 }
 
-void MainWindowTest::selectModule(const QString& name) {
-    const int entry = w_->ComboBox1->findText(name);
-    QVERIFY2(entry >= 0, qPrintable(name));
-    w_->ComboBox1->setCurrentIndex(entry);
-    emit w_->ComboBox1->activated(entry);  // as a user's choice does
-}
-
-// Types into a value cell the way a user does: the first key starts editing, Return ends it.
-void MainWindowTest::typeCell(int row, const QString& text) {
-    QTableWidget* grid = w_->StringGrid1;
-    grid->setFocus();
-    grid->setCurrentCell(row, 1);
-    QTest::keyClicks(grid, text.left(1));
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-    QVERIFY2(editor, "typing did not start editing");
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);  // the delegate commits on its next turn
-    QTRY_COMPARE(grid->item(row, 1)->text(), text);
-    QTRY_VERIFY(!grid->indexWidget(grid->currentIndex()));
-}
-
 void MainWindowTest::startState() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Reactonomix v0.1.1"));
     QCOMPARE(w_->windowTitle(), kBaseCaption);
@@ -139,7 +116,7 @@ void MainWindowTest::startState() {
 }
 
 void MainWindowTest::moduleRowsFollowTheTable() {
-    selectModule(QStringLiteral("Collins-filter"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     QCOMPARE(int(w_->CurrentModule), 0);
     QCOMPARE(column(w_->StringGrid1, 0), (QStringList{"Z1 [kΩ]", "Z2 [kΩ]", "f [MHz]", "Q [ ]"}));
     QCOMPARE(column(w_->StringGrid1, 2).first(), QStringLiteral("input impedance"));
@@ -174,8 +151,8 @@ void MainWindowTest::calculate() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, outputs);
     QLocale::setDefault(locale);
-    selectModule(module);
-    for (int row = 0; row < inputs.size(); ++row) typeCell(row, inputs[row]);
+    selectModule(*w_, module);
+    for (int row = 0; row < inputs.size(); ++row) typeCell(*w_, row, inputs[row]);
     ModalDriver driver;
     w_->MenuItem18Click();
     QCOMPARE(column(w_->StringGrid2, 1), outputs);
@@ -212,9 +189,9 @@ void MainWindowTest::writeBack() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QLocale::setDefault(locale);
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
-    typeCell(0, typed);
-    typeCell(1, QStringLiteral("600"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
+    typeCell(*w_, 0, typed);
+    typeCell(*w_, 1, QStringLiteral("600"));
     ModalDriver driver;
     w_->MenuItem18Click();
     QCOMPARE(w_->StringGrid1->item(0, 1)->text(), shown);
@@ -225,18 +202,18 @@ void MainWindowTest::writeBack() {
 }
 
 void MainWindowTest::badValueStopsTheCalculation() {
-    selectModule(QStringLiteral("Collins-filter"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     const QStringList good{"10", "0,05", "7", "10"};
-    for (int row = 0; row < good.size(); ++row) typeCell(row, good[row]);
+    for (int row = 0; row < good.size(); ++row) typeCell(*w_, row, good[row]);
     w_->MenuItem18Click();
     const QStringList before = column(w_->StringGrid2, 1);
     QVERIFY(!before.contains(QStringLiteral("0")));
     QCOMPARE(column(w_->StringGrid1, 1), (QStringList{"10", ".05", "7", "10"}));
 
-    typeCell(0, QStringLiteral("20"));
-    typeCell(1, QStringLiteral("abc"));
-    typeCell(2, QStringLiteral("xyz"));  // never read: the first refusal ends the calculation
-    typeCell(3, QStringLiteral("1,5"));
+    typeCell(*w_, 0, QStringLiteral("20"));
+    typeCell(*w_, 1, QStringLiteral("abc"));
+    typeCell(*w_, 2, QStringLiteral("xyz"));  // never read: the first refusal ends the calculation
+    typeCell(*w_, 3, QStringLiteral("1,5"));
     ModalDriver driver;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     driver.expect([&](QWidget* w) {
@@ -255,13 +232,13 @@ void MainWindowTest::badValueStopsTheCalculation() {
 }
 
 void MainWindowTest::failedCalculationShowsZeros() {
-    selectModule(QStringLiteral("Two way crossover filter #1"));
-    typeCell(0, QStringLiteral("3"));
-    typeCell(1, QStringLiteral("8"));
+    selectModule(*w_, QStringLiteral("Two way crossover filter #1"));
+    typeCell(*w_, 0, QStringLiteral("3"));
+    typeCell(*w_, 1, QStringLiteral("8"));
     w_->MenuItem18Click();
     QVERIFY(!column(w_->StringGrid2, 1).contains(QStringLiteral("0")));
 
-    typeCell(0, QStringLiteral("0"));
+    typeCell(*w_, 0, QStringLiteral("0"));
     ModalDriver driver;
     driver.answer(QMessageBox::Ok);
     w_->MenuItem18Click();
@@ -272,10 +249,10 @@ void MainWindowTest::failedCalculationShowsZeros() {
 
 void MainWindowTest::captionFollowsModification() {
     ModalDriver driver;
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
-    typeCell(1, QStringLiteral("6"));
-    typeCell(2, QStringLiteral("50"));
+    typeCell(*w_, 1, QStringLiteral("6"));
+    typeCell(*w_, 2, QStringLiteral("50"));
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     w_->MenuItem18Click();  // calculating keeps the mark
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
@@ -295,18 +272,18 @@ void MainWindowTest::captionFollowsModification() {
 
 void MainWindowTest::moduleChangeOffersSave() {
     ModalDriver driver;
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     driver.answer(QMessageBox::Yes);
     driver.cancelFileDialog();
-    selectModule(QStringLiteral("Collins-filter"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     QVERIFY(driver.allDone());
     QCOMPARE(driver.titles.value(1), QStringLiteral("Save result to file"));
     QCOMPARE(w_->windowTitle(), kBaseCaption);  // cleared whatever the save did
     QCOMPARE(int(w_->CurrentModule), 0);
 
     // Choosing the entry already shown is no change: the typed value stays.
-    typeCell(0, QStringLiteral("9"));
-    selectModule(QStringLiteral("Collins-filter"));
+    typeCell(*w_, 0, QStringLiteral("9"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     QCOMPARE(w_->StringGrid1->item(0, 1)->text(), QStringLiteral("9"));
     QVERIFY(driver.unexpected.isEmpty());
 }
@@ -326,7 +303,7 @@ void MainWindowTest::hintColumns() {
     QVERIFY(w_->StringGrid2->isColumnHidden(2));  // the other grid has its own box
 
     // A new module keeps the hint state.
-    selectModule(QStringLiteral("Collins-filter"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     QVERIFY(!grid->isColumnHidden(2));
     QCOMPARE(grid->columnWidth(1), 100);
 
@@ -354,9 +331,9 @@ void MainWindowTest::drawingAndNotice() {
     broken.close();
     ProgramFolder = folder.path() + QLatin1Char('/');
 
-    selectModule(QStringLiteral("Two way crossover filter #1"));  // no file
+    selectModule(*w_, QStringLiteral("Two way crossover filter #1"));  // no file
     QCOMPARE(w_->StatusNotice->text(), noPicture);
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
     QCOMPARE(w_->StatusNotice->text(), QString());  // the notice before: none
     const QPixmap shown = w_->Image1->pixmap();
     QVERIFY(!shown.isNull());
@@ -366,12 +343,12 @@ void MainWindowTest::drawingAndNotice() {
     QCOMPARE(shown.height(), inside.width() / 2);
 
     w_->StatusNotice->setText(QStringLiteral(" Earlier notice"));
-    selectModule(QStringLiteral("Collins-filter"));  // unreadable file
+    selectModule(*w_, QStringLiteral("Collins-filter"));  // unreadable file
     QCOMPARE(w_->StatusNotice->text(), noPicture);
     QVERIFY(w_->Image1->pixmap().isNull());
-    selectModule(QStringLiteral("Seefried impedance transformer"));  // missing too
+    selectModule(*w_, QStringLiteral("Seefried impedance transformer"));  // missing too
     QCOMPARE(w_->StatusNotice->text(), noPicture);
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
     QCOMPARE(w_->StatusNotice->text(), QStringLiteral(" Earlier notice"));
 
     // The drawing follows the panel when the window grows.
@@ -381,7 +358,7 @@ void MainWindowTest::drawingAndNotice() {
 }
 
 void MainWindowTest::shortcuts() {
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
     w_->StringGrid1->item(0, 1)->setText(QStringLiteral("10"));
     w_->StringGrid1->item(1, 1)->setText(QStringLiteral("600"));
     ModalDriver driver;
@@ -460,7 +437,7 @@ void MainWindowTest::keyboardAndScreenReaders() {
     // By keyboard alone: Tab from the list lands on the first value cell, typing edits it, Tab
     // goes on to the next row's value cell, and after the last one to the outputs grid;
     // Shift+Tab comes back to the last value cell. F3 then calculates what was typed.
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
     QTableWidget* inputs = w_->StringGrid1;
     w_->ComboBox1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w_->ComboBox1);
@@ -528,7 +505,7 @@ void MainWindowTest::closing() {
     QFETCH(bool, modified);
     QFETCH(QString, answer);
     QFETCH(bool, viaQuit);
-    if (modified) typeCell(0, QStringLiteral("5"));
+    if (modified) typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
     if (answer == QLatin1String("No")) driver.answer(QMessageBox::No);
     if (answer == QLatin1String("Yes, cancel")) {

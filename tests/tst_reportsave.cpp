@@ -28,23 +28,6 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Types `path` into the next file dialog's name field and accepts it, as a user does.
-// (QFileDialog::selectFile leaves a name field that has the focus alone.)
-void chooseFile(ModalDriver& driver, const QString& path) {
-    driver.expect([&driver, path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name =
-            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            return;
-        }
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
-    });
-}
-
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -72,8 +55,6 @@ private slots:
     void failedWriteKeepsOldFile();
 
 private:
-    void typeCell(int row, const QString& text);
-    void selectModule(const QString& name);
     void save(ModalDriver& driver, const QString& path);
 
     TempHome home_;
@@ -98,28 +79,8 @@ void ReportSaveTest::cleanup() {
     dir_.reset();
 }
 
-void ReportSaveTest::selectModule(const QString& name) {
-    const int entry = w_->ComboBox1->findText(name);
-    QVERIFY(entry >= 0);
-    w_->ComboBox1->setCurrentIndex(entry);
-    emit w_->ComboBox1->activated(entry);
-}
-
-void ReportSaveTest::typeCell(int row, const QString& text) {
-    QTableWidget* grid = w_->StringGrid1;
-    grid->setFocus();
-    grid->setCurrentCell(row, 1);
-    QTest::keyClicks(grid, text.left(1));
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-    QVERIFY(editor);
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(grid->item(row, 1)->text(), text);
-    QTRY_VERIFY(!grid->indexWidget(grid->currentIndex()));
-}
-
 void ReportSaveTest::save(ModalDriver& driver, const QString& path) {
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
@@ -153,7 +114,7 @@ void ReportSaveTest::dialogSetUp() {
 
 void ReportSaveTest::reportAfterStart() {
     const QString path = dir_->filePath(QStringLiteral("result.txt"));
-    typeCell(0, QStringLiteral("0"));
+    typeCell(*w_, 0, QStringLiteral("0"));
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     ModalDriver driver;
     save(driver, path);
@@ -176,7 +137,7 @@ void ReportSaveTest::reportAfterStart() {
     QVERIFY(!w_->WorkModified);
 
     // A second save asks to overwrite and leaves the caption alone.
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     driver.answer(QMessageBox::Yes);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
@@ -187,11 +148,11 @@ void ReportSaveTest::reportAfterStart() {
 
 // The report holds what the grids show: an empty cell for a tiny value, the outputs as shown.
 void ReportSaveTest::reportOfACalculation() {
-    selectModule(QStringLiteral("Asymmetric low pass T-section filter"));
-    typeCell(0, QStringLiteral("10"));
-    typeCell(1, QStringLiteral("600"));
+    selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
+    typeCell(*w_, 0, QStringLiteral("10"));
+    typeCell(*w_, 1, QStringLiteral("600"));
     w_->MenuItem18Click();
-    typeCell(0, QStringLiteral("0.0001"));
+    typeCell(*w_, 0, QStringLiteral("0.0001"));
     ModalDriver driver;
     w_->MenuItem18Click();
     const QString path = dir_->filePath(QStringLiteral("lowpass.txt"));
@@ -207,7 +168,7 @@ void ReportSaveTest::reportOfACalculation() {
 }
 
 void ReportSaveTest::dimensionlessUnit() {
-    selectModule(QStringLiteral("Collins-filter"));
+    selectModule(*w_, QStringLiteral("Collins-filter"));
     ModalDriver driver;
     const QString path = dir_->filePath(QStringLiteral("collins.txt"));
     save(driver, path);
@@ -218,7 +179,7 @@ void ReportSaveTest::dimensionlessUnit() {
 }
 
 void ReportSaveTest::cancelledDialog() {
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
     driver.cancelFileDialog();
     w_->MenuItem14Click();
@@ -238,9 +199,9 @@ void ReportSaveTest::existingFile() {
     const QString path = dir_->filePath(QStringLiteral("old.txt"));
     const QByteArray old = QByteArray("an older and much longer file\n").repeated(100);
     writeAll(path, old);
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     driver.answer(overwrite ? QMessageBox::Yes : QMessageBox::No);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
@@ -273,10 +234,10 @@ void expectError(ModalDriver& driver, QMessageBox::Icon& icon) {
 // A folder in the path that is a plain file: the write fails even for root.
 void ReportSaveTest::failedWriteNewFile() {
     writeAll(dir_->filePath(QStringLiteral("plain")), "x");
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    chooseFile(driver, dir_->filePath(QStringLiteral("plain/result.txt")));
+    driver.chooseFile(dir_->filePath(QStringLiteral("plain/result.txt")));
     expectError(driver, icon);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
@@ -295,10 +256,10 @@ void ReportSaveTest::failedWriteKeepsOldFile() {
     const QByteArray old = "the previous report\r\n";
     writeAll(path, old);
     if (QTest::currentTestFailed()) return;
-    typeCell(0, QStringLiteral("5"));
+    typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     driver.answer(QMessageBox::Yes);
     expectError(driver, icon);
     w_->MenuItem14Click();

@@ -1,5 +1,5 @@
-// The worksheet's rules that need no window: descriptor fields, the list order, module lookup,
-// drawing names and the save dialog's filters.
+// The worksheet's rules that need no window: the list order, module lookup, drawing names and
+// the save dialog's filters. Descriptor fields have their table in tst_descriptor.
 #include <QtTest>
 
 #include "moduletable.h"
@@ -11,37 +11,12 @@ class WorksheetRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void descriptorField_data();
-    void descriptorField();
     void listOrderAndLookup();
     void drawingFileName_data();
     void drawingFileName();
     void dialogFilters_data();
     void dialogFilters();
 };
-
-void WorksheetRulesTest::descriptorField_data() {
-    QTest::addColumn<QString>("descriptor");
-    QTest::addColumn<QStringList>("fields");  // fields 1 to 4
-    QTest::newRow("full") << "Z1|kΩ|input impedance"
-                          << QStringList{"Z1", "kΩ", "input impedance", "Z1 [kΩ]"};
-    QTest::newRow("blank unit") << "Q| |quality factor"
-                                << QStringList{"Q", " ", "quality factor", "Q [ ]"};
-    QTest::newRow("no separator") << "Z" << QStringList{"Z", "", "", "Z []"};
-    QTest::newRow("one separator") << "f|kHz" << QStringList{"f", "kHz", "", "f [kHz]"};
-    QTest::newRow("empty") << "" << QStringList{"", "", "", " []"};
-    QTest::newRow("after a third bar")
-        << "C1|nF|capacitor|extra" << QStringList{"C1", "nF", "capacitor", "C1 [nF]"};
-    QTest::newRow("multi-byte unit")
-        << "L|µH|inductor" << QStringList{"L", "µH", "inductor", "L [µH]"};
-}
-
-void WorksheetRulesTest::descriptorField() {
-    QFETCH(QString, descriptor);
-    QFETCH(QStringList, fields);
-    for (int field = 1; field <= 4; ++field)
-        QCOMPARE(DescriptorField(descriptor, field), fields[field - 1]);
-}
 
 // The list is sorted, so its positions are not module indexes: every name must lead back to
 // the table row it came from.
