@@ -28,6 +28,7 @@
 #include "frmpref.h"
 #include "moduletable.h"
 #include "report.h"
+#include "safefile.h"
 #include "version.h"
 #include "worksheetrules.h"
 
@@ -578,8 +579,7 @@ void TForm1::MenuItem14Click() {
     const QByteArray bytes = reportBytes(reportLines(content));
 
     // Written whole or not at all: a failed write leaves an existing file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!safefile::WriteWhole(fileName, bytes).ok) {
         ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
         return;
     }
