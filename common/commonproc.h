@@ -52,6 +52,9 @@ QString LanguageCodeFrom(const QString& abbreviation);
 // (the user-interface thread keeps painting, user input waits); false off-line, with no request.
 bool CheckNewVersion();
 
+// How long the whole version check may take, from connecting to the last byte, in ms.
+extern int VersionTimeoutMs;
+
 // One version request, shared by the blocking check and the quiet start-up check: `done` runs
 // once, on the thread of `context`, when the answer is in, the request failed or timed out;
 // never if `context` is destroyed first. It does not look at OfflineMode: callers do.
