@@ -18,7 +18,8 @@ void HttpAnswerReader::feed(const QByteArray& bytes) {
             skip = 2;
         }
         if (end < 0) {
-            if (header_.size() > maxHeader_) state_ = State::Failed;
+            // Room for the blank line's own bytes after a header right at the bound.
+            if (header_.size() > maxHeader_ + 3) state_ = State::Failed;
             return;
         }
         if (end > maxHeader_) {
