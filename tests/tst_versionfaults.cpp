@@ -42,9 +42,11 @@ private:
         }
     }
     void serve(QTcpSocket* socket) {
-        request_ += socket->readAll();
-        if (!request_.contains("\r\n\r\n") || started_) return;
-        started_ = true;
+        // Each connection reads its own request, and is answered once.
+        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n") || socket->property("answered").toBool()) return;
+        socket->setProperty("answered", true);
         switch (behaviour_) {
             case Behaviour::Answer:
                 socket->write(bytes_);
@@ -89,8 +91,6 @@ private:
     QTcpServer server_;
     Behaviour behaviour_;
     QByteArray bytes_;
-    QByteArray request_;
-    bool started_ = false;
 };
 
 quint16 closedPort() {
@@ -186,10 +186,16 @@ void VersionFaultsTest::hostileServer() {
     const qint64 threads = processStatus("Threads");
     const qint64 peak = processStatus("VmHWM");
 
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(CheckNewVersion(), newer);
-    const qint64 took = clock.elapsed();
+    // A cut-off answer used to pass as whole now and then: ask often enough to see it.
+    const int tries = behaviour == Behaviour::Answer || behaviour == Behaviour::ResetAfter ? 40 : 1;
+    qint64 took = 0;
+    for (int i = 0; i < tries; ++i) {
+        server.clientClosed = false;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(CheckNewVersion(), newer);
+        took = qMax(took, clock.elapsed());
+    }
     // The clock is the whole check's; a little more for the event loop to come round.
     QVERIFY2(took < kTimeoutMs + 500, qPrintable(QString::number(took)));
 
@@ -214,6 +220,8 @@ void VersionFaultsTest::answerReader_data() {
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     QTest::newRow("length") << ok + "Content-Length: 3\r\n\r\nabcdef" << false << true
                             << QByteArray("abc");
+    QTest::newRow("promised length cut short")
+        << ok + "Content-Length: 100\r\n\r\n0.1." << true << false << QByteArray();
     QTest::newRow("close ends the body") << ok + "\r\nabc" << true << true << QByteArray("abc");
     QTest::newRow("break ends nothing") << ok + "\r\nabc" << false << false << QByteArray("abc");
     QTest::newRow("LF-only header") << QByteArray("HTTP/1.0 200 OK\nContent-Length: 2\n\nab")
