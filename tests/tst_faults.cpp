@@ -232,6 +232,7 @@ private slots:
     void homeWithoutHomeVariable_data();
     void homeWithoutHomeVariable();
     void missingInstallFolders();
+    void valueNeverChangesOnSecondF3();
 
 private:
     TempHome home_;
@@ -596,6 +597,34 @@ void FaultsTest::missingInstallFolders() {
     QCOMPARE(QCoreApplication::translate("frmmain", "Write error", "message08"),
              QString("Write error"));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+// 1e300 was written back with 301 digits, then cut to 255 and read as 1e254 on the next F3.
+// Such a value is refused now; the largest that fits stays the same over two F3 presses.
+void FaultsTest::valueNeverChangesOnSecondF3() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTableWidget* grid = form.StringGrid1;
+    {
+        ModalDriver driver;
+        driver.answer(QMessageBox::Ok);
+        grid->item(0, 1)->setText("1e300");
+        form.MenuItem18Click();
+        QVERIFY(driver.allDone());
+        QCOMPARE(driver.texts.size(), 1);
+        QVERIFY2(driver.texts[0].startsWith("Bad value, fix it: "), qPrintable(driver.texts[0]));
+        QCOMPARE(grid->item(0, 1)->text(), QString("0"));
+    }
+    ModalDriver driver(100);  // a calculation warning may come; it is not what this checks
+    grid->item(0, 1)->setText("2e254");
+    form.MenuItem18Click();
+    const QString first = grid->item(0, 1)->text();
+    QCOMPARE(first.size(), 255);
+    form.MenuItem18Click();
+    QCOMPARE(grid->item(0, 1)->text(), first);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    for (const QString& text : driver.unexpected) QVERIFY(!text.startsWith("Bad value"));
 }
 
 QTEST_MAIN(FaultsTest)

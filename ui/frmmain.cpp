@@ -506,7 +506,8 @@ void TForm1::CheckBox1Change() {
 void TForm1::MenuItem18Click() {
     FinishCellEdit();
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        const std::optional<double> number = parseValue(cellText(StringGrid1, row));
+        std::optional<double> number = parseValue(cellText(StringGrid1, row));
+        if (number && !readsBackAsShown(*number)) number.reset();  // would change on next F3
         const double value = number.value_or(0.0);
         StringGrid1->item(row, ValueColumn)
             ->setText(value == 0.0 ? QStringLiteral("0") : formatValue(value));
