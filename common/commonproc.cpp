@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSaveFile>
 
 #include "platform.h"
+#include "safefile.h"
 #include "settingsfile.h"
 #include "version.h"
 
@@ -78,14 +78,12 @@ void PrepareFolders() {
 }
 
 void LoadSettings() {
-    QFile file(ConfigFolder + QLatin1String(kSettingsFileName));
-    bool ok = file.open(QIODevice::ReadOnly);
-    if (ok) {
-        const QByteArray content = file.readAll();
-        ok = file.error() == QFileDevice::NoError;
-        ParseSettingsFile(content, UserSettings);
-    }
-    if (!ok) {
+    // Only a regular file of sane size is read: a pipe would hang the start-up, a link to
+    // /dev/zero or a huge file would fill the memory.
+    const safefile::ReadResult file = safefile::ReadBounded(
+        ConfigFolder + QLatin1String(kSettingsFileName), kMaxSettingsFileBytes);
+    if (file.ok) ParseSettingsFile(file.bytes, UserSettings);
+    if (!file.ok) {
         DetectLanguage();
         ShowInformation(QCoreApplication::translate(
             "commonproc", "Cannot read the users's configuration file!", "message01"));
@@ -93,14 +91,10 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-    // Written aside and put in place only when complete: a failed write leaves the old file.
-    // The explicit flush matters: commit() alone lets a short write (disk full) through, and
-    // without a commit the half-written copy is thrown away.
-    const QByteArray content = FormatSettingsFile(UserSettings);
-    QSaveFile file(ConfigFolder + QLatin1String(kSettingsFileName));
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-                    file.flush() && file.commit();
-    if (!ok)
+    // Written whole or not at all: a failed write leaves the old file as it was.
+    const safefile::Result saved = safefile::WriteWhole(
+        ConfigFolder + QLatin1String(kSettingsFileName), FormatSettingsFile(UserSettings));
+    if (!saved.ok)
         ShowInformation(QCoreApplication::translate(
             "commonproc", "Cannot write the user's configuration file!", "message02"));
 }

@@ -1,37 +1,26 @@
 // Help page and bug-report addresses, and the check for a newer version on the maker's server.
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
 
 #include "commonproc.h"
 #include "textlimit.h"
+#include "httpanswer.h"
 #include "version.h"
 
 namespace commonproc {
 
 namespace {
-// A version file is one short line. Waiting and reading are both bounded, so a slow, silent or
-// endless server can neither hold the program up for long nor fill its memory.
+// A version file is one short line. Waiting and reading are both bounded, so a slow, silent,
+// dripping or endless server can neither hold the program up for long nor fill its memory.
+// The request is one small HTTP/1.0 GET on a socket of our own: Qt's HTTP stack in Qt 6.4 reads
+// an endless header line without limit on a thread that outlives the request.
 constexpr qint64 kMaxBodyBytes = 4096;
-
-// An answer counts as completed when the whole body arrived, also with an HTTP error status
-// (the server's error page is read like the version file); not when the connection failed,
-// broke off, timed out or was cut by the read limit.
-bool Completed(const QNetworkReply& reply) {
-    const QNetworkReply::NetworkError error = reply.error();
-    if (error == QNetworkReply::NoError) return true;
-    const bool httpAnswer = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const bool statusError =
-        (error >= QNetworkReply::ContentAccessDenied &&
-         error <= QNetworkReply::UnknownContentError) ||
-        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    return httpAnswer && statusError;
-}
+constexpr qint64 kMaxHeaderBytes = 16384;
+constexpr qint64 kReadChunk = 4096;
 }  // namespace
 
 bool NamesOtherVersion(const QByteArray& body) {
@@ -66,39 +55,62 @@ QString HelpFileTarget(const QString& languageCode, const QString& workingFolder
 }
 
 void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done) {
-    // The manager belongs to the caller's object: destroying that object aborts the request.
-    auto* manager = new QNetworkAccessManager(context);
-    QNetworkRequest request{QUrl(VersionFileUrl(ServerHost))};
-    request.setTransferTimeout(VersionTimeoutMs);
-    QNetworkReply* reply = manager->get(request);
-    reply->setReadBufferSize(kMaxBodyBytes);
+    const QUrl url(VersionFileUrl(ServerHost));
+    // The socket belongs to the caller's object: destroying that object ends the request.
+    auto* socket = new QTcpSocket(context);
+    socket->setReadBufferSize(kReadChunk);
+    auto* clock = new QTimer(socket);
+    clock->setSingleShot(true);
 
-    struct Progress {
-        QByteArray body;
-        bool tooLong = false;
+    struct Request {
+        HttpAnswerReader reader{kMaxHeaderBytes, kMaxBodyBytes};
+        std::function<void(const VersionAnswer&)> done;
+        bool over = false;
     };
-    auto progress = std::make_shared<Progress>();
-    auto take = [reply, progress] {
-        if (!reply->isOpen()) return;
-        progress->body += reply->read(kMaxBodyBytes + 1 - progress->body.size());
-        if (progress->body.size() > kMaxBodyBytes && !progress->tooLong) {
-            progress->tooLong = true;
-            reply->abort();
-        }
+    auto request = std::make_shared<Request>();
+    request->done = std::move(done);
+
+    // Ends the request once: the socket is closed at once, so nothing stays running.
+    auto finish = [socket, request] {
+        if (request->over) return;
+        request->over = true;
+        request->reader.broken();  // no effect on a finished answer
+        VersionAnswer answer;
+        answer.bytesRead = request->reader.body().size();
+        answer.newer = request->reader.completed() && NamesOtherVersion(request->reader.body());
+        socket->abort();
+        socket->deleteLater();
+        request->done(answer);
     };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    // The transfer time-out only counts silence; this one also ends a slow trickle.
-    QTimer::singleShot(VersionTimeoutMs, reply, [reply] { reply->abort(); });
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, manager, progress, take, done = std::move(done)] {
-                         if (!progress->tooLong) take();
-                         VersionAnswer answer;
-                         answer.bytesRead = progress->body.size();
-                         answer.newer = !progress->tooLong && Completed(*reply) &&
-                                        NamesOtherVersion(progress->body);
-                         manager->deleteLater();
-                         done(answer);
+    auto take = [socket, request, finish] {
+        while (!request->over && !request->reader.finished() && socket->bytesAvailable() > 0)
+            request->reader.feed(socket->read(kReadChunk));
+        if (request->reader.finished()) finish();
+    };
+    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, url] {
+        QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+        if (url.port() > 0) host += ':' + QByteArray::number(url.port());
+        socket->write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
+                      " HTTP/1.0\r\nHost: " + host + "\r\nUser-Agent: " + kProgramName + '/' +
+                      kProgramVersion + "\r\nConnection: close\r\n\r\n");
+    });
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, take);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
+                     [socket, request, take, finish](QAbstractSocket::SocketError error) {
+                         take();  // what arrived before the end still counts
+                         if (error == QAbstractSocket::RemoteHostClosedError)
+                             request->reader.closed();
+                         finish();
                      });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [request, take, finish] {
+        take();
+        request->reader.closed();
+        finish();
+    });
+    // One clock for the whole check: connecting, header and body together.
+    QObject::connect(clock, &QTimer::timeout, socket, finish);
+    clock->start(VersionTimeoutMs);
+    socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
 bool CheckNewVersion() {

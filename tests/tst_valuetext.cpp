@@ -18,6 +18,8 @@ private slots:
     void refused();
     void formatThenParse_data();
     void formatThenParse();
+    void readsBack_data();
+    void readsBack();
 };
 
 void ValueTextTest::format_data() {
@@ -126,6 +128,45 @@ void ValueTextTest::formatThenParse() {
         QVERIFY2(read.has_value(), qPrintable(shown));
         QCOMPARE(std::llround(*read * 1000), std::llround(v * 1000));
     }
+}
+
+// A value that the grid writes back must read again as the same shown value, or be refused:
+// 1e300 is shown with 301 digits, which the next reading cuts to 255 (1e254).
+void ValueTextTest::readsBack_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("readsBack");
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Hungarian, QLocale::Hungary)}) {
+        const QByteArray name = locale == QLocale::c() ? "point: " : "comma: ";
+        QTest::newRow(name + "1e300") << locale << 1e300 << false;
+        QTest::newRow(name + "-1e300") << locale << -1e300 << false;
+        QTest::newRow(name + "largest double")
+            << locale << std::numeric_limits<double>::max() << false;
+        // The shown text's length decides: 2e255 has 256 digits, 2e254 has 255.
+        QTest::newRow(name + "256 digits") << locale << 2e255 << false;
+        QTest::newRow(name + "255 digits") << locale << 2e254 << true;
+        QTest::newRow(name + "255 with the sign") << locale << -2e253 << true;
+        QTest::newRow(name + "256 with the sign") << locale << -2e254 << false;
+        QTest::newRow(name + "rounded to three decimals") << locale << 1.23456 << true;
+        QTest::newRow(name + "too small to show") << locale << 1e-4 << true;
+        QTest::newRow(name + "zero") << locale << 0.0 << true;
+        QTest::newRow(name + "ordinary") << locale << 600.0 << true;
+    }
+}
+
+void ValueTextTest::readsBack() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(bool, readsBack);
+    QLocale::setDefault(locale);
+    QCOMPARE(readsBackAsShown(value), readsBack);
+    if (!readsBack) return;
+    // Shown, read, shown again: the same text, so a second F3 sends the same number.
+    const QString shown = formatValue(value);
+    const std::optional<double> once = parseValue(shown);
+    QVERIFY(once);
+    QCOMPARE(formatValue(*once), shown);
+    QCOMPARE(parseValue(formatValue(*once)), once);
 }
 
 QTEST_GUILESS_MAIN(ValueTextTest)

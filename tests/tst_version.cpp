@@ -2,7 +2,6 @@
 // the menu command's message and the quiet start-up notice.
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -88,7 +87,7 @@ QString noticeOf(const QString& text) {
 
 // A request owns a network manager below its context object until it has finished.
 bool requestRunning(const QObject& context) {
-    return !context.findChildren<QNetworkAccessManager*>().isEmpty();
+    return !context.findChildren<QTcpSocket*>().isEmpty();
 }
 
 // Short enough to wait out often, long enough for a local server to answer on a loaded machine.

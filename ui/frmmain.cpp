@@ -268,7 +268,8 @@ void TForm1::CheckBox1Change() {
 void TForm1::MenuItem18Click() {
     FinishCellEdit();
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        const std::optional<double> number = parseValue(StringGrid1->valueText(row));
+        std::optional<double> number = parseValue(StringGrid1->valueText(row));
+        if (number && !readsBackAsShown(*number)) number.reset();  // would change on next F3
         const double value = number.value_or(0.0);
         StringGrid1->setValueText(row, value == 0.0 ? QStringLiteral("0") : formatValue(value));
         if (!number) {

@@ -4,10 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "commonproc.h"
 #include "moduletable.h"
+#include "safefile.h"
 #include "version.h"
 #include "worksheetgrid.h"
 #include "worksheetrules.h"
@@ -56,6 +56,6 @@ ReportContent WorksheetReport(int module, const QString& inputsLabel, const Work
 }
 
 bool WriteReportFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Written whole or not at all: a failed write leaves an existing file as it was.
+    return safefile::WriteWhole(fileName, bytes).ok;
 }

@@ -79,6 +79,13 @@ std::optional<double> parseValue(const QString& typed) {
     return negative ? -value : value;
 }
 
+bool readsBackAsShown(double value) {
+    const QString shown = formatValue(value);
+    if (shown.isEmpty()) return true;
+    const std::optional<double> back = parseValue(shown);
+    return back && formatValue(*back) == shown;
+}
+
 QStringList sortedNames(QStringList names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = QString::compare(a, b, Qt::CaseInsensitive);

@@ -21,6 +21,12 @@ QString formatValue(double value);
 // of a double; a number too small for a double reads as 0.
 std::optional<double> parseValue(const QString& text);
 
+// Whether the grid can write `value` back and read that text again as the same shown value.
+// Not so for a value of more integer digits than a typed text may have (1e300): its text would
+// be cut to 255 characters and read as another number on the next calculation. A value too
+// small to show (an empty text) counts as shown.
+bool readsBackAsShown(double value);
+
 // The module list's order: alphabetical, letter case aside (ties by exact text).
 QStringList sortedNames(QStringList names);
 

@@ -1,0 +1,631 @@
+// Faults around the files the program keeps: saves onto a full disk, through a link to a
+// device, onto a folder or below a file; settings files that are pipes, endless, huge, binary
+// or in odd encodings; a missing home, missing install folders and a drawing that is no PNG.
+// Each case checks the message, that the program goes on, and that files already there stay.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "platform.h"
+#include "safefile.h"
+#include "settingsfile.h"
+#include "testsupport.h"
+#include "translations.h"
+#include "worksheetrules.h"
+
+using namespace commonproc;
+
+namespace {
+
+const QString kReadError = QStringLiteral("Cannot read the users's configuration file!");
+const QString kWriteError = QStringLiteral("Cannot write the user's configuration file!");
+const QString kReportError = QStringLiteral("Write error");
+const QString kOverwrite = QStringLiteral("File exists, overwrite?");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.flush();
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+// What a path is now, to compare before and after: kind, link target and content.
+QString snapshot(const QString& path) {
+    const QFileInfo info(path);
+    QString kind = info.isSymLink() ? "link to " + info.symLinkTarget() + ", " : QString();
+    if (info.isDir()) return kind + "folder";
+    if (info.isFile()) return kind + "file " + QString::fromLatin1(readAll(path).toHex());
+    return kind + (info.exists() ? "special" : "missing");
+}
+
+#ifdef Q_OS_UNIX
+// A disk with no room left: a 64 KiB tmpfs, mounted where this process may mount one (root in
+// a machine or a privileged container) and filled once the old files are on it; else a limit
+// on the size of any file this process writes, which stops root too.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& folder) : folder_(folder) {
+        // TST_NO_TMPFS tries the other way where a tmpfs could be mounted.
+        mounted_ =
+            !qEnvironmentVariableIsSet("TST_NO_TMPFS") &&
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~FullDisk() {
+        if (limited_) {
+            setrlimit(RLIMIT_FSIZE, &old_);
+            std::signal(SIGXFSZ, oldHandler_);
+        }
+        if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    }
+    QString how() const { return mounted_ ? "tmpfs" : "file-size limit"; }
+    // From now on no write finds room.
+    void fill() {
+        if (mounted_) {
+            QFile filler(folder_ + "/filler");
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+            while (filler.write("f", 1) == 1) {
+            }
+            return;
+        }
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = 8;
+        limited_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    // The filler is not one of the files under test.
+    QStringList entriesBesideFiller() const {
+        QStringList list = entries(folder_);
+        list.removeAll("filler");
+        return list;
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+#endif
+
+// The ways a save can be stopped, also for root, which writes through any permission bits.
+enum class Blocker {
+    FolderIsFile,
+    NameTooLong,
+    TargetIsFolder,
+    LinkToDevice,
+    DanglingLink,
+    FullDisk
+};
+
+// Sets up `blocker` in `folder` around an old file `name` (or what stands in its place) and
+// answers the path to save to.
+QString prepare(Blocker blocker, const QString& folder, const QString& name,
+                const QByteArray& oldBytes) {
+    const QString path = folder + "/" + name;
+    switch (blocker) {
+        case Blocker::FolderIsFile:
+            writeAll(folder + "/plain", oldBytes);
+            return folder + "/plain/" + name;
+        case Blocker::NameTooLong: {
+            // The name fits the 255-byte limit; the temporary name beside it does not.
+            const QString longPath = folder + "/" + QString(250, 'r') + ".txt";
+            writeAll(longPath, oldBytes);
+            return longPath;
+        }
+        case Blocker::TargetIsFolder:
+            QDir(folder).mkdir(name);
+            return path;
+        case Blocker::LinkToDevice:
+            QFile::link("/dev/null", path);
+            return path;
+        case Blocker::DanglingLink:
+            QFile::link(folder + "/nowhere/target.txt", path);
+            return path;
+        case Blocker::FullDisk:
+            writeAll(path, oldBytes);
+            return path;
+    }
+    return {};
+}
+
+void addBlockerRows(bool fixedName) {
+    QTest::addColumn<Blocker>("blocker");
+    QTest::newRow("folder in the path is a file") << Blocker::FolderIsFile;
+    if (!fixedName)
+        QTest::newRow("name too long for a temporary beside it") << Blocker::NameTooLong;
+    QTest::newRow("target is a folder") << Blocker::TargetIsFolder;
+    QTest::newRow("target is a link to a device") << Blocker::LinkToDevice;
+    QTest::newRow("target is a link that leads nowhere") << Blocker::DanglingLink;
+#ifdef Q_OS_UNIX
+    QTest::newRow("disk full") << Blocker::FullDisk;
+#endif
+}
+
+// Types `path` into the next file dialog's name field and accepts it, as a user does.
+void chooseFile(ModalDriver& driver, const QString& path) {
+    driver.expect([&driver, path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TUserSettings sample() {
+    TUserSettings s;
+    s.BrowserCommand = "firefox";
+    s.MailerCommand = "thunderbird -compose";
+    s.LanguageCode = "hu";
+    s.OfflineMode = true;
+    s.OutputHints = true;
+    return s;
+}
+
+// A HOME of its own for one case; the old one comes back at the end.
+class CaseHome {
+public:
+    CaseHome() : old_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toLocal8Bit()); }
+    ~CaseHome() { qputenv("HOME", old_); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Blocker)
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writeWhole_data();
+    void writeWhole();
+    void writeWholeThroughLinkToFile();
+    void reportSave_data();
+    void reportSave();
+    void settingsSave_data();
+    void settingsSave();
+    void settingsLoad_data();
+    void settingsLoad();
+    void settingsKeepEveryLetter_data();
+    void settingsKeepEveryLetter();
+    void homeWithoutHomeVariable_data();
+    void homeWithoutHomeVariable();
+    void missingInstallFolders();
+    void valueNeverChangesOnSecondF3();
+
+private:
+    TempHome home_;
+};
+
+void FaultsTest::initTestCase() {
+    home_.writeConfig("LN=en\r\nOM=1\r\nH1=0\r\nH2=0\r\n");
+}
+
+// The helper every save and export goes through.
+void FaultsTest::writeWhole_data() {
+    addBlockerRows(false);
+}
+
+void FaultsTest::writeWhole() {
+    QFETCH(Blocker, blocker);
+    QTemporaryDir dir;
+    const QByteArray old = "the old export\r\n";
+#ifdef Q_OS_UNIX
+    std::optional<FullDisk> disk;
+    if (blocker == Blocker::FullDisk) disk.emplace(dir.path());
+#endif
+    const QString path = prepare(blocker, dir.path(), "old.txt", old);
+    const QStringList before = entries(dir.path());
+    const QString oldState = snapshot(path);
+    const QString plainState = snapshot(dir.path() + "/plain");
+#ifdef Q_OS_UNIX
+    if (disk) disk->fill();
+#endif
+    const safefile::Result result = safefile::WriteWhole(path, QByteArray(20000, 'n'));
+    QString how;
+#ifdef Q_OS_UNIX
+    how = disk ? disk->how() : QString();
+    const QStringList after = disk ? disk->entriesBesideFiller() : entries(dir.path());
+    const QString now = snapshot(path);
+    disk.reset();  // the tmpfs goes, and the files on it
+#else
+    const QStringList after = entries(dir.path());
+    const QString now = snapshot(path);
+#endif
+    QVERIFY2(!result.ok, qPrintable(how));
+    QVERIFY(!result.reason.isEmpty());
+    QCOMPARE(now, oldState);
+    QCOMPARE(snapshot(dir.path() + "/plain"), plainState);
+    QCOMPARE(after, before);  // no half-written copy left behind
+    QCOMPARE(snapshot("/dev/null").left(7), QString("special"));
+
+    // The program goes on: the next save to a sound place works.
+    const QString good = dir.path() + "/good.txt";
+    QVERIFY(safefile::WriteWhole(good, "new\r\n").ok);
+    QCOMPARE(readAll(good), QByteArray("new\r\n"));
+}
+
+// A link to a regular file is that file: it gets the bytes, the link stays a link.
+void FaultsTest::writeWholeThroughLinkToFile() {
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath("real.txt"), "old"));
+    QVERIFY(QFile::link(dir.filePath("real.txt"), dir.filePath("link.txt")));
+    QVERIFY(safefile::WriteWhole(dir.filePath("link.txt"), "new").ok);
+    QVERIFY(QFileInfo(dir.filePath("link.txt")).isSymLink());
+    QCOMPARE(readAll(dir.filePath("real.txt")), QByteArray("new"));
+}
+
+void FaultsTest::reportSave_data() {
+    QTest::addColumn<Blocker>("blocker");
+    // A folder name in the dialog opens that folder, so the dialog cannot pick one to save to.
+    QTest::newRow("target is a link to a device") << Blocker::LinkToDevice;
+#ifdef Q_OS_UNIX
+    QTest::newRow("disk full") << Blocker::FullDisk;
+#endif
+}
+
+void FaultsTest::reportSave() {
+    QFETCH(Blocker, blocker);
+    QTemporaryDir dir;
+    const QByteArray old = "Sizing report - an older one\r\n" + QByteArray(120, '-') + "\r\n";
+#ifdef Q_OS_UNIX
+    std::optional<FullDisk> disk;
+    if (blocker == Blocker::FullDisk) disk.emplace(dir.path());
+#endif
+    const QString path = prepare(blocker, dir.path(), "old.txt", old);
+    const QString oldState = snapshot(path);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    UserFolder = dir.path() + '/';
+    form.MarkModified();
+    const QString caption = form.windowTitle();
+    QVERIFY(caption.endsWith('*'));
+
+    ModalDriver driver;
+    chooseFile(driver, path);
+    driver.answer(QMessageBox::Yes);
+    driver.answer(QMessageBox::Ok);
+#ifdef Q_OS_UNIX
+    if (disk) disk->fill();
+#endif
+    form.MenuItem14Click();
+#ifdef Q_OS_UNIX
+    const QStringList after = disk ? disk->entriesBesideFiller() : entries(dir.path());
+    const QString now = snapshot(path);
+    disk.reset();  // the tmpfs goes, and the files on it
+#else
+    const QStringList after = entries(dir.path());
+    const QString now = snapshot(path);
+#endif
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, (QStringList{kOverwrite, kReportError}));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(now, oldState);
+    QCOMPARE(after, QStringList{"old.txt"});
+    QCOMPARE(form.windowTitle(), caption);  // still unsaved
+    QVERIFY(form.WorkModified);
+
+    // The program goes on: saving elsewhere works and clears the "*".
+    chooseFile(driver, dir.path() + "/new.txt");
+    form.MenuItem14Click();
+    QVERIFY(driver.allDone());
+    QVERIFY(readAll(dir.path() + "/new.txt").startsWith("Sizing report"));
+    QVERIFY(!form.WorkModified);
+}
+
+void FaultsTest::settingsSave_data() {
+    addBlockerRows(true);
+}
+
+void FaultsTest::settingsSave() {
+    QFETCH(Blocker, blocker);
+    CaseHome home;
+    PrepareFolders();
+    const QString folder = ConfigFolder.chopped(1);
+    const QByteArray old = FormatSettingsFile(TUserSettings{});
+#ifdef Q_OS_UNIX
+    std::optional<FullDisk> disk;
+    if (blocker == Blocker::FullDisk) disk.emplace(folder);
+#endif
+    const QString path = prepare(blocker, folder, "reactonomix.cfg", old);
+    if (blocker == Blocker::FolderIsFile) ConfigFolder = folder + "/plain/";
+    const QString oldState = snapshot(path);
+    const QStringList before = entries(ConfigFolder);
+
+    UserSettings = sample();
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+#ifdef Q_OS_UNIX
+    if (disk) disk->fill();
+#endif
+    SaveSettings();
+#ifdef Q_OS_UNIX
+    const QStringList after = disk ? disk->entriesBesideFiller() : entries(ConfigFolder);
+    const QString now = snapshot(path);
+    disk.reset();  // the tmpfs goes, and the files on it
+#else
+    const QStringList after = entries(ConfigFolder);
+    const QString now = snapshot(path);
+#endif
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, QStringList{kWriteError});
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(now, oldState);
+    QCOMPARE(after, before);
+    QCOMPARE(FormatSettingsFile(UserSettings), FormatSettingsFile(sample()));  // memory kept
+}
+
+namespace {
+TUserSettings settingsOf(const QString& browser, const QString& mailer, const QString& language,
+                         bool offline, bool input, bool output) {
+    TUserSettings s;
+    s.BrowserCommand = browser;
+    s.MailerCommand = mailer;
+    s.LanguageCode = language;
+    s.OfflineMode = offline;
+    s.InputHints = input;
+    s.OutputHints = output;
+    return s;
+}
+}  // namespace
+
+// A file that is not a regular file, or far too long for a settings file, cannot be read: the
+// message, the detected language, no wait and no memory filled. Any other bytes load by the
+// line rules, and loading never changes the file.
+void FaultsTest::settingsLoad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("expected");
+    const QString unread = describe(settingsOf("", "", "en", false, false, false));
+    const QString all = describe(settingsOf("x", "y", "hu", true, true, true));
+    QTest::newRow("named pipe") << "pipe" << QByteArray() << false << unread;
+    QTest::newRow("link to an endless device") << "/dev/zero" << QByteArray() << false << unread;
+    QTest::newRow("1 GiB sparse file") << "sparse" << QByteArray() << false << unread;
+    QTest::newRow("10 MB file") << "file"
+                                << "LN=hu\r\nOM=1\r\n" +
+                                       QByteArray("# padding\r\n").repeated(1000000)
+                                << false << unread;
+    QByteArray atBound = "LN=hu\r\nOM=1\r\n";
+    atBound += QByteArray(kMaxSettingsFileBytes - atBound.size(), '#');
+    QTest::newRow("64 KiB, the most read")
+        << "file" << atBound << true << describe(settingsOf("", "", "hu", true, false, false));
+    QTest::newRow("NUL and binary bytes")
+        << "file"
+        << QByteArray("WB=a\0b\x01\x7f\xff\r\nMC=\0\r\nLN=h\0\r\nOM=1\0\r\n\0H1=1\r\n", 40) << true
+        << describe(settingsOf(QString::fromLatin1("a\0b\x01\x7f\xff", 6), QString(QChar(0)),
+                               QString::fromLatin1("h\0", 2), true, false, false));
+    QTest::newRow("invalid UTF-8 reads as Latin-1")
+        << "file" << QByteArray("WB=/opt/b\xf6ng\xe9sz\xf5/firefox\r\nLN=hu\r\n") << true
+        << describe(settingsOf(QString::fromLatin1("/opt/b\xf6ng\xe9sz\xf5/firefox"), "", "hu",
+                               false, false, false));
+    QTest::newRow("valid UTF-8 reads as UTF-8")
+        << "file" << QByteArray("WB=/opt/b\xc3\xb6ng\xc3\xa9sz\xc5\x91/firefox\r\n") << true
+        << describe(
+               settingsOf(QString::fromUtf8("/opt/böngésző/firefox"), "", "", false, false, false));
+    QTest::newRow("LF only") << "file" << QByteArray("WB=x\nMC=y\nLN=hu\nOM=1\nH1=1\nH2=1\n")
+                             << true << all;
+    QTest::newRow("CR only") << "file" << QByteArray("WB=x\rMC=y\rLN=hu\rOM=1\rH1=1\rH2=1\r")
+                             << true << all;
+    QTest::newRow("no final line end")
+        << "file" << QByteArray("WB=x\r\nMC=y\r\nLN=hu\r\nOM=1\r\nH1=1\r\nH2=1") << true << all;
+    QTest::newRow("keys only") << "file" << QByteArray("WB=\r\nMC=\r\nLN=\r\nOM=\r\nH1=\r\nH2=\r\n")
+                               << true << describe(TUserSettings{});
+    QTest::newRow("empty file") << "file" << QByteArray() << true << describe(TUserSettings{});
+}
+
+void FaultsTest::settingsLoad() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QFETCH(QString, expected);
+    CaseHome home;
+    PrepareFolders();
+    const QString path = ConfigFolder + "reactonomix.cfg";
+    if (kind == "file") QVERIFY(writeAll(path, content));
+#ifdef Q_OS_UNIX
+    if (kind == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    if (kind == "/dev/zero") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "sparse") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30));
+    }
+    const QString before = kind == "sparse" ? QString() : snapshot(path);
+
+    UserSettings = TUserSettings{};
+    ModalDriver driver;
+    if (!readable) driver.answer(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    LoadSettings();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(driver.allDone());
+    QCOMPARE(driver.texts, readable ? QStringList{} : QStringList{kReadError});
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(describe(UserSettings), expected);
+    if (kind == "sparse")
+        QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+    else
+        QCOMPARE(snapshot(path), before);
+}
+
+// Latin-1 texts stay byte for byte as the file always held them; any other text is kept as
+// UTF-8 and reads back the same.
+void FaultsTest::settingsKeepEveryLetter_data() {
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("ASCII") << "firefox --new-window" << QByteArray("WB=firefox --new-window");
+    QTest::newRow("Latin-1 letters")
+        << QString::fromUtf8("/opt/böngész/firefox") << QByteArray("WB=/opt/b\xf6ng\xe9sz/firefox");
+    QTest::newRow("Hungarian double acute")
+        << QString::fromUtf8("/opt/böngésző/bin/firefox")
+        << QByteArray("WB=/opt/b\xc3\xb6ng\xc3\xa9sz\xc5\x91/bin/firefox");
+    QTest::newRow("Chinese") << QString::fromUtf8("/opt/浏览器/firefox")
+                             << ("WB=" + QString::fromUtf8("/opt/浏览器/firefox").toUtf8());
+    QTest::newRow("beyond 16 bits") << QString::fromUtf8("/opt/\U0001F600/x")
+                                    << ("WB=" + QString::fromUtf8("/opt/\U0001F600/x").toUtf8());
+    // Its Latin-1 bytes would read back as UTF-8 ("é"), so it is written as UTF-8.
+    QTest::newRow("Latin-1 text whose bytes are UTF-8")
+        << QString::fromUtf8("Ã©") << QByteArray("WB=\xc3\x83\xc2\xa9");
+}
+
+void FaultsTest::settingsKeepEveryLetter() {
+    QFETCH(QString, browser);
+    QFETCH(QByteArray, line);
+    CaseHome home;
+    PrepareFolders();
+    UserSettings = sample();
+    UserSettings.BrowserCommand = browser;
+    ModalDriver driver;
+    SaveSettings();
+    const QByteArray bytes = readAll(ConfigFolder + "reactonomix.cfg");
+    QVERIFY2(bytes.contains("\r\n" + line + "\r\n"), bytes.constData());
+    UserSettings = TUserSettings{};
+    LoadSettings();
+    QCOMPARE(UserSettings.BrowserCommand, browser);
+    QCOMPARE(describe(UserSettings), describe([&] {
+                 TUserSettings s = sample();
+                 s.BrowserCommand = browser;
+                 return s;
+             }()));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+// Without HOME the folders go below the user's home from the user database, not below "/".
+void FaultsTest::homeWithoutHomeVariable_data() {
+    QTest::addColumn<bool>("unset");
+    QTest::newRow("HOME unset") << true;
+    QTest::newRow("HOME empty") << false;
+}
+
+void FaultsTest::homeWithoutHomeVariable() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, unset);
+    const QByteArray old = qgetenv("HOME");
+    if (unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", "");
+    const QString home = platform::HomeFolder();
+    qputenv("HOME", old);
+    const passwd* user = getpwuid(getuid());
+    QVERIFY(user && user->pw_dir);
+    QString expected = QFile::decodeName(user->pw_dir);
+    while (expected.size() > 1 && expected.endsWith('/')) expected.chop(1);
+    QCOMPARE(home, expected);
+    QVERIFY(!home.isEmpty());
+#else
+    QSKIP("HOME is a Unix variable");
+#endif
+}
+
+// An install without figures/, help/ and languages/, or with a drawing that is no PNG: a
+// notice, the English texts and the fallback help page, and the worksheet goes on.
+void FaultsTest::missingInstallFolders() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTemporaryDir install;
+    ProgramFolder = install.path() + '/';
+    ModalDriver driver;
+    auto choose = [&](int entry) {
+        form.ComboBox1->setCurrentIndex(entry);
+        emit form.ComboBox1->activated(entry);
+    };
+    choose(1);
+    QCOMPARE(form.StatusNotice->text(), QString(" No picture!"));
+
+    QVERIFY(QDir(install.path()).mkdir("figures"));
+    QVERIFY(writeAll(ProgramFolder + "figures/" + drawingFileName(form.CurrentModule),
+                     "GIF89a, or any text at all"));
+    choose(1);
+    QCOMPARE(form.StatusNotice->text(), QString(" No picture!"));
+    choose(2);  // the worksheet goes on
+    QCOMPARE(form.StringGrid1->rowCount() > 0, true);
+
+    RecordingProgram browser;
+    UserSettings.BrowserCommand = browser.command();
+    UserSettings.LanguageCode = "hu";
+    form.MenuItem2Click();
+    QCOMPARE(browser.calls(), QStringList{ProgramFolder + "help/en.html"});
+
+    LoadTranslations(*qApp, {"reactonomix", "--lang", "hu"}, ProgramFolder);
+    QCOMPARE(QCoreApplication::translate("frmmain", "Write error", "message08"),
+             QString("Write error"));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+// 1e300 was written back with 301 digits, then cut to 255 and read as 1e254 on the next F3.
+// Such a value is refused now; the largest that fits stays the same over two F3 presses.
+void FaultsTest::valueNeverChangesOnSecondF3() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTableWidget* grid = form.StringGrid1;
+    {
+        ModalDriver driver;
+        driver.answer(QMessageBox::Ok);
+        grid->item(0, 1)->setText("1e300");
+        form.MenuItem18Click();
+        QVERIFY(driver.allDone());
+        QCOMPARE(driver.texts.size(), 1);
+        QVERIFY2(driver.texts[0].startsWith("Bad value, fix it: "), qPrintable(driver.texts[0]));
+        QCOMPARE(grid->item(0, 1)->text(), QString("0"));
+    }
+    ModalDriver driver(100);  // a calculation warning may come; it is not what this checks
+    grid->item(0, 1)->setText("2e254");
+    form.MenuItem18Click();
+    const QString first = grid->item(0, 1)->text();
+    QCOMPARE(first.size(), 255);
+    form.MenuItem18Click();
+    QCOMPARE(grid->item(0, 1)->text(), first);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    for (const QString& text : driver.unexpected) QVERIFY(!text.startsWith("Bad value"));
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
