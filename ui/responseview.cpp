@@ -22,6 +22,10 @@ constexpr double kFloorDb = -80;       // levels below this are not worth the pl
 QString number(double v) {
     return QLocale().toString(v, 'g', 4);
 }
+// Levels to a hundredth of a dB, without a "-0.00".
+QString decibels(double v) {
+    return QLocale().toString(std::round(v * 100) / 100 + 0.0, 'f', 2);
+}
 
 // A level for the plot: a gap where the point cannot be computed.
 double plotted(const ResponsePoint& p, double v) {
@@ -233,9 +237,10 @@ QString ResponseView::readoutAt(double hz) const {
     if (!p.computed) return text + QStringLiteral(": ") + tr("cannot be computed");
     if (isCrossover(*design_.circuit))
         text += tr(";  tweeter %1 dB, woofer %2 dB, sum %3 dB")
-                    .arg(number(p.tweeterDb), number(p.wooferDb), number(p.sumDb));
+                    .arg(decibels(p.tweeterDb), decibels(p.wooferDb), decibels(p.sumDb));
     else
-        text += tr(";  S21 %1 dB, return loss %2 dB").arg(number(p.s21Db), number(p.returnLossDb));
+        text +=
+            tr(";  S21 %1 dB, return loss %2 dB").arg(decibels(p.s21Db), decibels(p.returnLossDb));
     return text + tr(", |Zin| %1 Ω").arg(number(p.zinOhms));
 }
 
