@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "moduletable.h"
@@ -188,8 +189,10 @@ void ResponseView::refresh() {
     double top = 0, low = 0, zLow = 1e300, zHigh = 0;
     for (const ResponsePoint& p : points_) {
         if (!p.computed) continue;
-        for (double v : crossover ? std::initializer_list<double>{p.tweeterDb, p.wooferDb, p.sumDb}
-                                  : std::initializer_list<double>{p.s21Db, p.returnLossDb}) {
+        const std::array<double, 3> levels =
+            crossover ? std::array<double, 3>{p.tweeterDb, p.wooferDb, p.sumDb}
+                      : std::array<double, 3>{p.s21Db, p.returnLossDb, p.s21Db};
+        for (double v : levels) {
             top = std::max(top, v);
             low = std::min(low, v);
         }
@@ -213,7 +216,10 @@ void ResponseView::refresh() {
         line->point2->setCoords(at, 1);
         line->setPen(QPen(Qt::gray, 1, Qt::DotLine));
         auto* label = new QCPItemText(plot_);
-        label->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // fmin's name left of its line, fmax's right of its own: close bands stay readable
+        const bool leftOfLine = i == 0 && inputSlots.size() > 1;
+        label->setPositionAlignment(Qt::AlignTop | (leftOfLine ? Qt::AlignRight : Qt::AlignLeft));
+        label->setPadding(QMargins(3, 0, 3, 0));
         label->position->setTypeX(QCPItemPosition::ptPlotCoords);
         label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
         label->position->setCoords(at, 0.02);
