@@ -22,6 +22,7 @@
 #include "moduletable.h"
 #include "report.h"
 #include "reportsave.h"
+#include "responseview.h"
 #include "startoptions.h"
 #include "version.h"
 #include "worksheetarea.h"
@@ -78,6 +79,7 @@ void TForm1::CreateMenus() {
     MenuFile->addSeparator();
     MenuItem9 = entry(MenuFile, tr("&Quit", "MenuItem9"), &TForm1::MenuItem9Click);
     MenuItem9->setIcon(icon(QStyle::SP_DialogCloseButton));
+    CreateExportEntries();
 
     MenuOperation = menuBar()->addMenu(tr("&Operation", "MenuItem16"));
     MenuItem17 =
@@ -133,6 +135,9 @@ void TForm1::CreateWorksheet() {
     Image1 = w.drawing->image();
     Button3 = w.resetButton;
     Button1 = w.calculateButton;
+    // The drawing panel becomes the first of the drawing tabs, which take its place.
+    CreateResponseTab(w.area);
+    w.area->setControls(ComboBox1, PairSplitter1, DrawingTabs, Button3, Button1);
 
     // Only a user's choice of another entry counts; the first selection at start-up is made
     // explicitly, and choosing the entry already shown changes nothing.
@@ -227,6 +232,7 @@ void TForm1::ComboBox1Change() {
     OfferSave();
     ClearModified();
     chosenEntry_ = ComboBox1->currentIndex();
+    Response->clearCurve(ResponseView::NoCurve::ModuleChanged);
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     LoadDrawing();
@@ -277,13 +283,18 @@ void TForm1::MenuItem18Click() {
                 QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
                 QStringLiteral(": ") + DescriptorField(InputDescriptors[CurrentModule][row], 1));
             StringGrid1->setValueText(row, QStringLiteral("0"));
+            Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
             return;
         }
         SetModuleInput(CurrentModule, static_cast<Slot>(row), value);
     }
-    if (!CalculateModule(CurrentModule))
+    if (CalculateModule(CurrentModule)) {
+        Response->setDesign(circuit::currentDesign(CurrentModule));
+    } else {
+        Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
         ShowInformation(QCoreApplication::translate(
             "frmmain", "Warning! Calculating error, the result can be wrong.", "message02"));
+    }
     for (int row = 0; row < StringGrid2->rowCount() && row < kSlots; ++row) {
         const QString text = formatValue(GetModuleOutput(CurrentModule, static_cast<Slot>(row)));
         StringGrid2->setValueText(row, text.isEmpty() ? QStringLiteral("0") : text);
@@ -294,6 +305,7 @@ void TForm1::MenuItem17Click() {
     FinishCellEdit();
     OfferSave();
     ClearModified();
+    Response->clearCurve(ResponseView::NoCurve::Reset);
     for (int slot = 0; slot < kSlots; ++slot)
         SetModuleInput(CurrentModule, static_cast<Slot>(slot), 0.0);
     for (WorksheetGrid* grid : {StringGrid1, StringGrid2})
@@ -303,17 +315,24 @@ void TForm1::MenuItem17Click() {
 
 // --- sizing report ------------------------------------------------------------------------
 
+QString TForm1::ChooseSaveFile(const QString& title, const QString& filterPairs,
+                               const QString& name) {
+    return AskSaveFile(this, title, filterPairs, name);
+}
+
+bool TForm1::WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+    if (WriteFileWhole(fileName, bytes)) return true;
+    ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
+    return false;
+}
+
 void TForm1::MenuItem14Click() {
     FinishCellEdit();
     const QString fileName = AskReportFile(this);
     if (fileName.isEmpty()) return;
     const ReportContent content =
         WorksheetReport(CurrentModule, Label3->text(), *StringGrid1, Label2->text(), *StringGrid2);
-    if (!WriteReportFile(fileName, reportBytes(reportLines(content)))) {
-        ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
-        return;
-    }
-    ClearModified();
+    if (WriteWholeFile(fileName, reportBytes(reportLines(content)))) ClearModified();
 }
 
 // --- frame --------------------------------------------------------------------------------

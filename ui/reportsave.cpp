@@ -14,18 +14,17 @@
 
 using namespace commonproc;
 
-QString AskReportFile(QWidget* parent) {
-    QFileDialog dialog(parent,
-                       QCoreApplication::translate("frmmain", "Save result to file", "message10"));
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& filterPairs,
+                    const QString& name) {
+    QFileDialog dialog(parent, title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = dialogFilters(QCoreApplication::translate(
-        "frmmain", "text files (*.txt)|*.txt| all files (*.*)|*.*|", "message11"));
+    const QStringList filters = dialogFilters(filterPairs);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     dialog.setDirectory(UserFolder);
-    dialog.selectFile(QStringLiteral("result.txt"));
+    dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QString fileName = dialog.selectedFiles().value(0);
     if (fileName.isEmpty()) return {};
@@ -36,6 +35,14 @@ QString AskReportFile(QWidget* parent) {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return {};
     return fileName;
+}
+
+QString AskReportFile(QWidget* parent) {
+    return AskSaveFile(
+        parent, QCoreApplication::translate("frmmain", "Save result to file", "message10"),
+        QCoreApplication::translate("frmmain", "text files (*.txt)|*.txt| all files (*.*)|*.*|",
+                                    "message11"),
+        QStringLiteral("result.txt"));
 }
 
 ReportContent WorksheetReport(int module, const QString& inputsLabel, const WorksheetGrid& inputs,
@@ -55,7 +62,7 @@ ReportContent WorksheetReport(int module, const QString& inputsLabel, const Work
     return content;
 }
 
-bool WriteReportFile(const QString& fileName, const QByteArray& bytes) {
+bool WriteFileWhole(const QString& fileName, const QByteArray& bytes) {
     // Written whole or not at all: a failed write leaves an existing file as it was.
     return safefile::WriteWhole(fileName, bytes).ok;
 }
