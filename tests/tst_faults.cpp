@@ -440,9 +440,9 @@ void FaultsTest::settingsLoad_data() {
     atBound += QByteArray(kMaxSettingsFileBytes - atBound.size(), '#');
     QTest::newRow("64 KiB, the most read")
         << "file" << atBound << true << describe(settingsOf("", "", "hu", true, false, false));
+    static const char binary[] = "WB=a\0b\x01\x7f\xff\r\nMC=\0\r\nLN=h\0\r\nOM=1\0\r\n\0H1=1\r\n";
     QTest::newRow("NUL and binary bytes")
-        << "file"
-        << QByteArray("WB=a\0b\x01\x7f\xff\r\nMC=\0\r\nLN=h\0\r\nOM=1\0\r\n\0H1=1\r\n", 40) << true
+        << "file" << QByteArray(binary, sizeof binary - 1) << true
         << describe(settingsOf(QString::fromLatin1("a\0b\x01\x7f\xff", 6), QString(QChar(0)),
                                QString::fromLatin1("h\0", 2), true, false, false));
     QTest::newRow("invalid UTF-8 reads as Latin-1")
