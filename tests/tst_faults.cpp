@@ -146,7 +146,12 @@ QString prepare(Blocker blocker, const QString& folder, const QString& name,
             QDir(folder).mkdir(name);
             return path;
         case Blocker::LinkToDevice:
-            QFile::link("/dev/null", path);
+            // A named pipe of our own stands for a device: a fault in the save then replaces a
+            // node in this folder, never a system device such as /dev/null.
+#ifdef Q_OS_UNIX
+            mkfifo(QFile::encodeName(folder + "/device").constData(), 0600);
+#endif
+            QFile::link(folder + "/device", path);
             return path;
         case Blocker::DanglingLink:
             QFile::link(folder + "/nowhere/target.txt", path);
@@ -164,7 +169,7 @@ void addBlockerRows(bool fixedName) {
     if (!fixedName)
         QTest::newRow("name too long for a temporary beside it") << Blocker::NameTooLong;
     QTest::newRow("target is a folder") << Blocker::TargetIsFolder;
-    QTest::newRow("target is a link to a device") << Blocker::LinkToDevice;
+    QTest::newRow("target is a link to a pipe") << Blocker::LinkToDevice;
     QTest::newRow("target is a link that leads nowhere") << Blocker::DanglingLink;
 #ifdef Q_OS_UNIX
     QTest::newRow("disk full") << Blocker::FullDisk;
@@ -259,6 +264,7 @@ void FaultsTest::writeWhole() {
     const QStringList before = entries(dir.path());
     const QString oldState = snapshot(path);
     const QString plainState = snapshot(dir.path() + "/plain");
+    const QString deviceState = snapshot(dir.path() + "/device");
 #ifdef Q_OS_UNIX
     if (disk) disk->fill();
 #endif
@@ -278,7 +284,7 @@ void FaultsTest::writeWhole() {
     QCOMPARE(now, oldState);
     QCOMPARE(snapshot(dir.path() + "/plain"), plainState);
     QCOMPARE(after, before);  // no half-written copy left behind
-    QCOMPARE(snapshot("/dev/null").left(7), QString("special"));
+    QCOMPARE(snapshot(dir.path() + "/device"), deviceState);
 
     // The program goes on: the next save to a sound place works.
     const QString good = dir.path() + "/good.txt";
@@ -299,7 +305,7 @@ void FaultsTest::writeWholeThroughLinkToFile() {
 void FaultsTest::reportSave_data() {
     QTest::addColumn<Blocker>("blocker");
     // A folder name in the dialog opens that folder, so the dialog cannot pick one to save to.
-    QTest::newRow("target is a link to a device") << Blocker::LinkToDevice;
+    QTest::newRow("target is a link to a pipe") << Blocker::LinkToDevice;
 #ifdef Q_OS_UNIX
     QTest::newRow("disk full") << Blocker::FullDisk;
 #endif
@@ -344,7 +350,8 @@ void FaultsTest::reportSave() {
     QCOMPARE(driver.texts, (QStringList{kOverwrite, kReportError}));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(now, oldState);
-    QCOMPARE(after, QStringList{"old.txt"});
+    QVERIFY(after.contains("old.txt"));
+    QCOMPARE(after.size(), blocker == Blocker::LinkToDevice ? 2 : 1);
     QCOMPARE(form.windowTitle(), caption);  // still unsaved
     QVERIFY(form.WorkModified);
 
@@ -433,9 +440,9 @@ void FaultsTest::settingsLoad_data() {
     atBound += QByteArray(kMaxSettingsFileBytes - atBound.size(), '#');
     QTest::newRow("64 KiB, the most read")
         << "file" << atBound << true << describe(settingsOf("", "", "hu", true, false, false));
+    static const char binary[] = "WB=a\0b\x01\x7f\xff\r\nMC=\0\r\nLN=h\0\r\nOM=1\0\r\n\0H1=1\r\n";
     QTest::newRow("NUL and binary bytes")
-        << "file"
-        << QByteArray("WB=a\0b\x01\x7f\xff\r\nMC=\0\r\nLN=h\0\r\nOM=1\0\r\n\0H1=1\r\n", 40) << true
+        << "file" << QByteArray(binary, sizeof binary - 1) << true
         << describe(settingsOf(QString::fromLatin1("a\0b\x01\x7f\xff", 6), QString(QChar(0)),
                                QString::fromLatin1("h\0", 2), true, false, false));
     QTest::newRow("invalid UTF-8 reads as Latin-1")
