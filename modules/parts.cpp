@@ -1,0 +1,248 @@
+#include "parts.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace parts {
+namespace {
+
+using circuit::Complex;
+using circuit::Design;
+using circuit::ElementType;
+using circuit::ResponsePoint;
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+bool crossover(const Design& d) {
+    return d.circuit && circuit::isCrossover(*d.circuit);
+}
+
+// The output slot of each branch of the network ("L1_2" is the second L1), -1 for resistors.
+std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
+    QHash<QString, int> bySymbol;
+    for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
+        bySymbol.insert(pc.symbol, pc.slot);
+    std::vector<int> owners;
+    for (const auto& b : net.branches) {
+        const QString symbol = b.name.left(b.name.lastIndexOf('_'));
+        owners.push_back(b.kind == 'R' ? -1 : bySymbol.value(symbol, -1));
+    }
+    return owners;
+}
+
+// The branch's stress with the source at `volts`: peak volts for C, RMS amperes for L.
+double branchStress(const circuit::Network::Branch& b, const Complex& v, double hz, double volts) {
+    if (b.kind == 'C') return std::sqrt(2.0) * std::abs(v) * volts;
+    return std::abs(v) / (kTwoPi * hz * b.value) * volts;
+}
+
+// A uniform number in (0, 1) from 32 random bits, the same on every standard library.
+double unit(std::mt19937& rng) {
+    return (double(rng()) + 0.5) / 4294967296.0;
+}
+
+// Log-spaced frequencies from f/2 to 2·f.
+std::vector<double> around(double f, int count) {
+    std::vector<double> hz;
+    for (int k = 0; k < count; ++k) hz.push_back(f * std::pow(4.0, double(k) / (count - 1)) / 2);
+    return hz;
+}
+
+// The figure whose crossing marks the key frequency.
+double keyFigure(const Design& d, const ResponsePoint& p) {
+    return crossover(d) ? p.tweeterDb - p.wooferDb : p.s21Db;
+}
+
+double at(const Design& d, double hz) {
+    const auto p = circuit::analyse(d, std::vector<double>{hz});
+    return p.front().computed ? keyFigure(d, p.front()) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Where `actual` takes the figure `ideal` has at f, on the same slope, nearest to f.
+std::optional<double> crossing(const Design& ideal, const Design& actual, double f) {
+    const double target = at(ideal, f);
+    const double slope = at(ideal, f * 1.001) - at(ideal, f / 1.001);
+    if (!std::isfinite(target) || !std::isfinite(slope) || slope == 0) return std::nullopt;
+    const std::vector<double> hz = around(f, 801);
+    const auto points = circuit::analyse(actual, hz);
+    std::optional<double> best;
+    for (std::size_t k = 1; k < hz.size(); ++k) {
+        if (!points[k - 1].computed || !points[k].computed) continue;
+        const double a = keyFigure(actual, points[k - 1]) - target;
+        const double b = keyFigure(actual, points[k]) - target;
+        if ((a < 0) == (b < 0) || (b - a > 0) != (slope > 0)) continue;
+        const double t = a / (a - b);
+        const double fx = hz[k - 1] * std::pow(hz[k] / hz[k - 1], t);
+        if (!best || std::abs(std::log(fx / f)) < std::abs(std::log(*best / f))) best = fx;
+    }
+    return best;
+}
+
+// The frequency of the best return loss within f/2 … 2·f: the best point of a grid, then a
+// golden-section search between its neighbours (the peak is a cusp where the match is exact).
+std::optional<double> bestMatch(const Design& actual, double f) {
+    const std::vector<double> hz = around(f, 801);
+    const auto points = circuit::analyse(actual, hz);
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < hz.size(); ++k)
+        if (points[k].computed && points[k].returnLossDb > points[best].returnLossDb) best = k;
+    if (!points[best].computed || best == 0 || best + 1 == hz.size()) return std::nullopt;
+    auto loss = [&](double logHz) {
+        const auto p = circuit::analyse(actual, std::vector<double>{std::exp(logHz)});
+        return p.front().computed ? p.front().returnLossDb : -circuit::kLevelLimitDb;
+    };
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double a = std::log(hz[best - 1]), b = std::log(hz[best + 1]);
+    for (int i = 0; i < 80 && b - a > 1e-12; ++i) {
+        const double c = b - golden * (b - a), d = a + golden * (b - a);
+        if (loss(c) >= loss(d))
+            b = d;
+        else
+            a = c;
+    }
+    return std::exp((a + b) / 2);
+}
+
+}  // namespace
+
+Design standardDesign(const Design& d, const Choice& choice) {
+    Design out = d;
+    if (!d.circuit) return out;
+    for (const circuit::PartCount& pc : circuit::partList(*d.circuit)) {
+        const bool capacitor = pc.type == ElementType::Capacitor;
+        const auto v = eseries::nearest(d.elementValue[pc.slot],
+                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        out.valid = out.valid && v.has_value();
+        out.elementValue[pc.slot] = v.value_or(0);
+    }
+    return out;
+}
+
+double driveVolts(const Design& d, double watts) {
+    if (!(watts > 0)) return 0;
+    if (crossover(d)) return std::sqrt(watts * std::abs(d.loadOhms));
+    return 2 * std::sqrt(watts * std::abs(d.sourceOhms));
+}
+
+std::array<Stress, kSlots> stress(const Design& d, double watts, const std::vector<double>& hz) {
+    std::array<Stress, kSlots> out{};
+    if (!d.valid || !d.circuit) return out;
+    const circuit::Network net = circuit::network(d);
+    const std::vector<int> owners = branchSlots(d, net);
+    const double volts = driveVolts(d, watts);
+    // The largest over every copy of each part at one frequency; false where unsolvable.
+    auto worst = [&](double f, std::array<double, kSlots>& per) {
+        per.fill(-1);
+        const std::vector<Complex> v = circuit::branchVoltages(net, f);
+        if (v.empty()) return false;
+        for (std::size_t b = 0; b < v.size(); ++b) {
+            if (owners[b] < 0) continue;
+            const double s = branchStress(net.branches[b], v[b], f, volts);
+            if (std::isfinite(s)) per[owners[b]] = std::max(per[owners[b]], s);
+        }
+        return true;
+    };
+    std::array<double, kSlots> per{};
+    for (double f : circuit::markerFrequencies(d)) {
+        if (!worst(f, per)) continue;
+        for (int s = 0; s < kSlots; ++s)
+            if (per[s] >= 0) {
+                out[s].atDesign = out[s].computed ? std::max(out[s].atDesign, per[s]) : per[s];
+                out[s].computed = true;
+            }
+    }
+    for (double f : hz) {
+        if (!worst(f, per)) continue;
+        for (int s = 0; s < kSlots; ++s)
+            if (out[s].computed && per[s] > out[s].maximum) {
+                out[s].maximum = per[s];
+                out[s].maximumHz = f;
+            }
+    }
+    for (Stress& s : out)
+        if (s.computed && s.maximum < s.atDesign) s.maximum = s.atDesign;
+    return out;
+}
+
+std::vector<double> levels(const Design& d, const ResponsePoint& p) {
+    if (crossover(d)) return {p.tweeterDb, p.wooferDb, p.sumDb};
+    return {p.s21Db};
+}
+
+Band toleranceBand(const Design& standard, const Choice& choice, const std::vector<double>& hz,
+                   int draws, std::uint32_t seed, const DrawSeen& seen) {
+    Band band;
+    band.hz = hz;
+    const std::size_t traces = crossover(standard) ? 3 : 1;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    band.low.assign(traces, std::vector<double>(hz.size(), kInf));
+    band.high.assign(traces, std::vector<double>(hz.size(), -kInf));
+    band.computed.assign(hz.size(), false);
+    if (!standard.valid || !standard.circuit) return band;
+    const circuit::Network nominal = circuit::network(standard);
+    std::mt19937 rng(seed);
+    circuit::Network net = nominal;
+    for (int draw = 0; draw < draws; ++draw) {
+        for (std::size_t b = 0; b < net.branches.size(); ++b) {
+            const char kind = nominal.branches[b].kind;
+            if (kind == 'R') continue;
+            const double tolerance =
+                (kind == 'C' ? choice.capacitorTolerance : choice.inductorTolerance) / 100;
+            net.branches[b].value =
+                nominal.branches[b].value * (1 + tolerance * (2 * unit(rng) - 1));
+        }
+        const std::vector<ResponsePoint> points = circuit::analyse(standard, net, hz);
+        if (seen) seen(points);
+        for (std::size_t k = 0; k < hz.size(); ++k) {
+            if (!points[k].computed) continue;
+            band.computed[k] = true;
+            const std::vector<double> l = levels(standard, points[k]);
+            for (std::size_t t = 0; t < traces; ++t) {
+                band.low[t][k] = std::min(band.low[t][k], l[t]);
+                band.high[t][k] = std::max(band.high[t][k], l[t]);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < hz.size(); ++k)
+        if (!band.computed[k])
+            for (std::size_t t = 0; t < traces; ++t) band.low[t][k] = band.high[t][k] = 0;
+    return band;
+}
+
+Key keyOf(const Design& d) {
+    if (crossover(d)) return Key::Crossover;
+    if (d.circuit && (d.circuit->index == 0 || d.circuit->index == 1)) return Key::Match;
+    return d.designHz.size() == 2 ? Key::Centre : Key::CutOff;
+}
+
+std::optional<double> keyFrequency(const Design& ideal, const Design& actual) {
+    if (!ideal.valid || !actual.valid) return std::nullopt;
+    const std::vector<double> f = circuit::markerFrequencies(ideal);
+    if (f.empty()) return std::nullopt;
+    switch (keyOf(ideal)) {
+        case Key::Match:
+            return bestMatch(actual, f.front());
+        case Key::Centre: {
+            if (f.size() != 2) return std::nullopt;
+            const auto a = crossing(ideal, actual, f[0]);
+            const auto b = crossing(ideal, actual, f[1]);
+            if (!a || !b) return std::nullopt;
+            return std::sqrt(*a * *b);
+        }
+        case Key::CutOff:
+        case Key::Crossover:
+            return crossing(ideal, actual, f.front());
+    }
+    return std::nullopt;
+}
+
+std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual) {
+    const auto reference = keyFrequency(ideal, ideal);
+    const auto moved = keyFrequency(ideal, actual);
+    if (!reference || !moved) return std::nullopt;
+    return (*moved / *reference - 1) * 100;
+}
+
+}  // namespace parts
