@@ -105,6 +105,130 @@ std::optional<double> bestMatch(const Design& actual, double f) {
     return std::exp((a + b) / 2);
 }
 
+// The levels of a ladder circuit evaluated arm by arm from the far end, with a value for every
+// drawn copy of every part: the tolerance draws need 120 000 of these per band, where the
+// nodal analysis would build and solve a matrix each time. The tests hold it to the nodal
+// analysis for every module.
+class LadderLevels {
+public:
+    explicit LadderLevels(const Design& d) : d_(d), c_(*d.circuit) {
+        auto collect = [&](const circuit::Ladder& ladder, int copies) {
+            for (const circuit::Arm& arm : ladder)
+                for (int n = arm.place == circuit::Place::Series ? copies : 1; n > 0; --n)
+                    elements(arm.group);
+        };
+        if (circuit::isCrossover(c_)) {
+            collect(c_.tweeter, 1);
+            collect(c_.woofer, 1);
+        } else {
+            collect(c_.arms, c_.balanced ? 2 : 1);
+        }
+    }
+
+    // Nominal value and kind ('L' or 'C') of each drawn copy, in evaluation order.
+    const std::vector<double>& nominal() const { return nominal_; }
+    const std::vector<char>& kinds() const { return kinds_; }
+
+    // The levels (as parts::levels gives them) at `hz` with `values` for the copies; false
+    // where the circuit cannot be evaluated.
+    bool at(double hz, const std::vector<double>& values, double* out) const {
+        const double w = kTwoPi * hz;
+        std::size_t next = 0;
+        if (!circuit::isCrossover(c_)) {
+            const auto [v, i] = ladder(c_.arms, w, values, next, c_.balanced, 1, 1 / d_.loadOhms);
+            const Complex s21 =
+                2 * std::sqrt(std::abs(d_.sourceOhms / d_.loadOhms)) / (v + i * d_.sourceOhms);
+            out[0] = db(s21);
+            return std::isfinite(out[0]);
+        }
+        const auto [vt, it] = ladder(c_.tweeter, w, values, next, false, 1, 0);
+        const auto [vw, iw] = ladder(c_.woofer, w, values, next, false, 1, 0);
+        Complex tweeter, woofer;
+        if (c_.kind == circuit::Kind::ParallelCrossover) {
+            tweeter = 1.0 / vt;
+            woofer = 1.0 / vw;
+        } else {
+            const Complex zt = vt / it, zw = vw / iw;
+            tweeter = zt / (zt + zw) / vt;
+            woofer = zw / (zt + zw) / vw;
+        }
+        if (c_.tweeterReversed) tweeter = -tweeter;
+        out[0] = db(tweeter);
+        out[1] = db(woofer);
+        out[2] = db(tweeter + woofer);
+        return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+    }
+
+private:
+    static double db(const Complex& ratio) {
+        const double n = std::norm(ratio);
+        if (std::isnan(n)) return n;
+        if (!(n > 0)) return -circuit::kLevelLimitDb;
+        return std::clamp(10 * std::log10(n), -circuit::kLevelLimitDb, circuit::kLevelLimitDb);
+    }
+
+    void elements(const circuit::Group& g) {
+        if (g.shape != circuit::Group::Shape::Single) {
+            for (const circuit::Group& part : g.parts) elements(part);
+            return;
+        }
+        if (g.element.type == ElementType::Driver) return;
+        const bool inductor = g.element.type == ElementType::Inductor;
+        kinds_.push_back(inductor ? 'L' : 'C');
+        nominal_.push_back(d_.elementValue[g.element.slot]);
+    }
+
+    Complex impedance(const circuit::Group& g, double w, const std::vector<double>& values,
+                      std::size_t& next) const {
+        switch (g.shape) {
+            case circuit::Group::Shape::Single: {
+                if (g.element.type == ElementType::Driver) return d_.loadOhms;
+                const double v = values[next++];
+                return g.element.type == ElementType::Inductor ? Complex(0, w * v)
+                                                               : Complex(0, -1 / (w * v));
+            }
+            case circuit::Group::Shape::Series: {
+                Complex z;
+                for (const circuit::Group& part : g.parts) z += impedance(part, w, values, next);
+                return z;
+            }
+            case circuit::Group::Shape::Parallel: {
+                Complex y;
+                for (const circuit::Group& part : g.parts)
+                    y += 1.0 / impedance(part, w, values, next);
+                return 1.0 / y;
+            }
+        }
+        return {};
+    }
+
+    // Voltage and current at the ladder's input for (v, i) at its far end; the arms' values
+    // are taken in drawing order, so their impedances are found first.
+    std::pair<Complex, Complex> ladder(const circuit::Ladder& arms, double w,
+                                       const std::vector<double>& values, std::size_t& next,
+                                       bool balanced, Complex v, Complex i) const {
+        std::array<Complex, 16> z;
+        const std::size_t n = std::min(arms.size(), z.size());
+        for (std::size_t a = 0; a < n; ++a) {
+            z[a] = impedance(arms[a].group, w, values, next);
+            if (balanced && arms[a].place == circuit::Place::Series)
+                z[a] += impedance(arms[a].group, w, values, next);
+        }
+        for (std::size_t a = n; a-- > 0;) {
+            if (arms[a].place == circuit::Place::Shunt)
+                i += v / z[a];
+            else
+                v += i * z[a];
+        }
+        return {v, i};
+    }
+
+    const Design& d_;
+    const circuit::Circuit& c_;
+    std::vector<double> nominal_;
+    std::vector<char> kinds_;
+};
+
 }  // namespace
 
 Design standardDesign(const Design& d, const Choice& choice) {
@@ -181,29 +305,30 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     band.high.assign(traces, std::vector<double>(hz.size(), -kInf));
     band.computed.assign(hz.size(), false);
     if (!standard.valid || !standard.circuit) return band;
-    const circuit::Network nominal = circuit::network(standard);
+    const LadderLevels ladder(standard);
     std::mt19937 rng(seed);
-    circuit::Network net = nominal;
+    std::vector<double> values = ladder.nominal();
+    std::vector<std::vector<double>> curves(traces, std::vector<double>(hz.size()));
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     for (int draw = 0; draw < draws; ++draw) {
-        for (std::size_t b = 0; b < net.branches.size(); ++b) {
-            const char kind = nominal.branches[b].kind;
-            if (kind == 'R') continue;
+        for (std::size_t e = 0; e < values.size(); ++e) {
             const double tolerance =
-                (kind == 'C' ? choice.capacitorTolerance : choice.inductorTolerance) / 100;
-            net.branches[b].value =
-                nominal.branches[b].value * (1 + tolerance * (2 * unit(rng) - 1));
+                (ladder.kinds()[e] == 'C' ? choice.capacitorTolerance : choice.inductorTolerance) /
+                100;
+            values[e] = ladder.nominal()[e] * (1 + tolerance * (2 * unit(rng) - 1));
         }
-        const std::vector<ResponsePoint> points = circuit::analyse(standard, net, hz);
-        if (seen) seen(points);
         for (std::size_t k = 0; k < hz.size(); ++k) {
-            if (!points[k].computed) continue;
-            band.computed[k] = true;
-            const std::vector<double> l = levels(standard, points[k]);
+            double l[3];
+            const bool ok = ladder.at(hz[k], values, l);
             for (std::size_t t = 0; t < traces; ++t) {
+                curves[t][k] = ok ? l[t] : kNaN;
+                if (!ok) continue;
                 band.low[t][k] = std::min(band.low[t][k], l[t]);
                 band.high[t][k] = std::max(band.high[t][k], l[t]);
             }
+            if (ok) band.computed[k] = true;
         }
+        if (seen) seen(curves);
     }
     for (std::size_t k = 0; k < hz.size(); ++k)
         if (!band.computed[k])

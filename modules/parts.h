@@ -57,7 +57,8 @@ struct Band {
     std::vector<std::vector<double>> low, high;  // [level][frequency], dB
     std::vector<bool> computed;                  // [frequency]: some draw could be solved
 };
-using DrawSeen = std::function<void(const std::vector<circuit::ResponsePoint>&)>;
+// `seen` gets each draw's levels, [level][frequency], NaN where it could not be evaluated.
+using DrawSeen = std::function<void(const std::vector<std::vector<double>>&)>;
 Band toleranceBand(const circuit::Design& standard, const Choice& choice,
                    const std::vector<double>& hz, int draws = kDraws, std::uint32_t seed = kSeed,
                    const DrawSeen& seen = {});

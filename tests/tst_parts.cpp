@@ -20,6 +20,7 @@ private slots:
     void bandRepeatsFromItsSeed();
     void bandHoldsEveryDraw_data();
     void bandHoldsEveryDraw();
+    void bandWithoutToleranceIsTheAnalysedCurve();
     void keyShiftOfScaledValues_data();
     void keyShiftOfScaledValues();
 };
@@ -140,17 +141,16 @@ void PartsTest::bandHoldsEveryDraw() {
     parts::Choice choice;
     int draws = 0;
     bool inside = true;
-    std::vector<std::vector<circuit::ResponsePoint>> seen;
+    std::vector<std::vector<std::vector<double>>> seen;
     const parts::Band band = parts::toleranceBand(
-        d, choice, hz, 200, parts::kSeed, [&](const auto& points) { seen.push_back(points); });
-    for (const auto& points : seen) {
+        d, choice, hz, 200, parts::kSeed, [&](const auto& curves) { seen.push_back(curves); });
+    for (const auto& curves : seen) {
         ++draws;
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            if (!points[k].computed) continue;
-            const auto l = parts::levels(d, points[k]);
-            for (std::size_t t = 0; t < l.size(); ++t)
-                inside = inside && band.low[t][k] <= l[t] && l[t] <= band.high[t][k];
-        }
+        for (std::size_t t = 0; t < curves.size(); ++t)
+            for (std::size_t k = 0; k < hz.size(); ++k)
+                if (!std::isnan(curves[t][k]))
+                    inside =
+                        inside && band.low[t][k] <= curves[t][k] && curves[t][k] <= band.high[t][k];
     }
     QCOMPARE(draws, 200);
     QVERIFY(inside);
@@ -159,14 +159,30 @@ void PartsTest::bandHoldsEveryDraw() {
         for (std::size_t k = 0; k < hz.size(); ++k)
             widest = std::max(widest, band.high[t][k] - band.low[t][k]);
     QVERIFY(widest > 0.01);
-    choice.capacitorTolerance = choice.inductorTolerance = 0;
-    const parts::Band none = parts::toleranceBand(d, choice, hz, 5);
-    const auto ideal = circuit::analyse(d, hz);
-    for (std::size_t k = 0; k < hz.size(); ++k) {
-        const auto l = parts::levels(d, ideal[k]);
-        for (std::size_t t = 0; t < l.size(); ++t) {
-            QCOMPARE(none.low[t][k], l[t]);
-            QCOMPARE(none.high[t][k], l[t]);
+}
+
+// With no tolerance the band is the standard-value curve of the nodal analysis, for every
+// module: the draws' fast arm-by-arm evaluation agrees with it.
+void PartsTest::bandWithoutToleranceIsTheAnalysedCurve() {
+    parts::Choice none;
+    none.capacitorTolerance = none.inductorTolerance = 0;
+    for (int index = 0; index < 26; ++index) {
+        const Design d = worked(index);
+        QVERIFY(d.valid);
+        const auto hz = circuit::logFrequencies(circuit::plotRange(d), 50);
+        const parts::Band band = parts::toleranceBand(d, none, hz, 2);
+        const auto analysed = circuit::analyse(d, hz);
+        for (std::size_t k = 0; k < hz.size(); ++k) {
+            QCOMPARE(bool(band.computed[k]), analysed[k].computed);
+            const auto l = parts::levels(d, analysed[k]);
+            QCOMPARE(band.low.size(), l.size());
+            for (std::size_t t = 0; t < l.size(); ++t) {
+                const QString where = QString("module %1 at %2 Hz").arg(index + 1).arg(hz[k]);
+                // Deep in a notch both are rounding noise.
+                if (l[t] < -100) continue;
+                QVERIFY2(qAbs(band.low[t][k] - l[t]) < 1e-6, qPrintable(where));
+                QVERIFY2(qAbs(band.high[t][k] - l[t]) < 1e-6, qPrintable(where));
+            }
         }
     }
 }
