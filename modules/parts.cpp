@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "coil.h"
+
 namespace parts {
 namespace {
 
@@ -368,6 +370,86 @@ std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual)
     const auto moved = keyFrequency(ideal, actual);
     if (!reference || !moved) return std::nullopt;
     return (*moved / *reference - 1) * 100;
+}
+
+std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
+                              const Winding& winding, const std::vector<double>& hz) {
+    std::vector<PartRow> rows;
+    if (!ideal.circuit) return rows;
+    const Design standard = standardDesign(ideal, choice);
+    const std::array<Stress, kSlots> stresses =
+        stress(standard.valid ? standard : ideal, watts, hz);
+    for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
+        PartRow row;
+        row.symbol = pc.symbol;
+        row.type = pc.type;
+        row.count = pc.count;
+        const bool capacitor = pc.type == ElementType::Capacitor;
+        row.computed = ideal.elementValue[pc.slot];
+        const auto v = eseries::nearest(row.computed,
+                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        row.hasStandard = v.has_value();
+        row.standard = v.value_or(row.computed);
+        row.deviationPercent =
+            row.hasStandard ? eseries::deviationPercent(row.standard, row.computed) : 0;
+        row.tolerancePercent = capacitor ? choice.capacitorTolerance : choice.inductorTolerance;
+        row.stress = stresses[pc.slot];
+        if (!capacitor && row.hasStandard) {
+            const double microhenry = row.standard * 1e6;
+            row.turns = winding.onCore
+                            ? coil::coreTurns(microhenry, winding.al)
+                            : coil::closeWoundTurns(microhenry, winding.formerMm, winding.wireMm);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString valueText(double si, const QString& unit, int digits, QChar point) {
+    if (!std::isfinite(si)) return {};
+    static const char* const prefixes[] = {"f", "p", "n", "µ", "m", "", "k", "M", "G"};
+    constexpr int kUnity = 5;
+    int step = kUnity;
+    double m = si;
+    if (m != 0) {
+        step = kUnity + int(std::floor(std::log10(std::abs(m)) / 3));
+        step = std::clamp(step, 0, 8);
+        m = si / std::pow(1000.0, step - kUnity);
+        // Round to `digits` significant digits; 999.96 becomes 1000, the next prefix's 1.
+        const double magnitude = std::pow(10.0, digits - 1 - std::floor(std::log10(std::abs(m))));
+        m = std::round(m * magnitude) / magnitude;
+        if (std::abs(m) >= 1000 && step < 8) {
+            m /= 1000;
+            ++step;
+        }
+    }
+    QString text = QString::number(m, 'g', digits);
+    if (text.contains(u'e')) text = QString::number(m, 'f', 0);
+    text.replace(u'.', point);
+    return text + u' ' + QString::fromUtf8(prefixes[step]) + unit;
+}
+
+QString ratingText(const PartRow& row, QChar point) {
+    if (!row.stress.computed) return {};
+    return row.type == ElementType::Capacitor
+               ? valueText(row.stress.maximum, QStringLiteral("V"), 3, point) + " peak"
+               : valueText(row.stress.maximum, QStringLiteral("A"), 3, point) + " RMS";
+}
+
+QString partsListCsv(const std::vector<PartRow>& rows) {
+    auto field = [](QString text) {
+        if (!text.contains(u',') && !text.contains(u'"')) return text;
+        return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    };
+    QString csv = QStringLiteral("symbol,quantity,value,tolerance,rating\n");
+    for (const PartRow& row : rows) {
+        const QString unit = row.type == ElementType::Capacitor ? "F" : "H";
+        csv += field(row.symbol) + u',' + QString::number(row.count) + u',' +
+               field(valueText(row.standard, unit)) + u',' +
+               field(QString::number(row.tolerancePercent, 'g', 4) + " %") + u',' +
+               field(ratingText(row)) + u'\n';
+    }
+    return csv;
 }
 
 }  // namespace parts

@@ -2,6 +2,7 @@
 // tolerance band of the response and how far the key frequency moves.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,5 +76,44 @@ std::optional<double> keyFrequency(const circuit::Design& ideal, const circuit::
 
 // How far the key frequency moves from the ideal to the actual design, in percent.
 std::optional<double> keyShiftPercent(const circuit::Design& ideal, const circuit::Design& actual);
+
+// How an inductor is wound: close-wound single-layer air-core coil, or on a core.
+struct Winding {
+    bool onCore = false;
+    double formerMm = 10;  // former diameter
+    double wireMm = 1;     // wire diameter
+    double al = 100;       // nH per turn²
+};
+
+// One line of the parts list: an output slot's part and how many copies the drawing holds.
+struct PartRow {
+    QString symbol;
+    circuit::ElementType type = circuit::ElementType::Capacitor;
+    int count = 0;
+    double computed = 0;       // SI: farads or henries
+    double standard = 0;       // SI, the nearest standard value (the computed one for exact)
+    bool hasStandard = false;  // false when the computed value has none (zero, negative)
+    double deviationPercent = 0;
+    double tolerancePercent = 0;
+    Stress stress;                // of the standard-value circuit
+    std::optional<double> turns;  // inductors: from the standard value
+};
+
+// The parts of a design in slot order, with standard values, stress at `watts` (design
+// frequency and the largest over `hz`) and the turns of each inductor.
+std::vector<PartRow> partRows(const circuit::Design& ideal, const Choice& choice, double watts,
+                              const Winding& winding, const std::vector<double>& hz);
+
+// "51 nF", "10 mH", "4.7 µF": an SI value of `unit` ("F", "H", "V", "A") with a prefix from
+// f to G and up to `digits` significant digits; `point` is the decimal separator.
+QString valueText(double si, const QString& unit, int digits = 4, QChar point = u'.');
+
+// "89.4 V peak" across a capacitor, "1.79 A RMS" through an inductor, from the stress's
+// largest figure; empty when it could not be computed.
+QString ratingText(const PartRow& row, QChar point = u'.');
+
+// The bill of materials as CSV with "." decimals: a header line, then
+// symbol, quantity, value, tolerance, rating for each part.
+QString partsListCsv(const std::vector<PartRow>& rows);
 
 }  // namespace parts

@@ -23,6 +23,9 @@ private slots:
     void bandWithoutToleranceIsTheAnalysedCurve();
     void keyShiftOfScaledValues_data();
     void keyShiftOfScaledValues();
+    void valueText_data();
+    void valueText();
+    void partRowsAndList();
 };
 
 namespace {
@@ -216,6 +219,72 @@ void PartsTest::keyShiftOfScaledValues() {
         QVERIFY(shift.has_value());
         QVERIFY2(qAbs(*shift - (1 / k - 1) * 100) < 0.01, qPrintable(QString::number(*shift)));
     }
+}
+
+void PartsTest::valueText_data() {
+    QTest::addColumn<double>("si");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("51 nF") << 51e-9 << "F"
+                           << "51 nF";
+    QTest::newRow("10 mH") << 0.01 << "H"
+                           << "10 mH";
+    QTest::newRow("4.7 µF") << 4.7e-6 << "F"
+                            << "4.7 µF";
+    QTest::newRow("220 pF") << 220e-12 << "F"
+                            << "220 pF";
+    QTest::newRow("exact 9549.297 µH") << 9549.297e-6 << "H"
+                                       << "9.549 mH";
+    QTest::newRow("999.96 nF rounds to 1 µF") << 999.96e-9 << "F"
+                                              << "1 µF";
+    QTest::newRow("1.5 kV") << 1500.0 << "V"
+                            << "1.5 kV";
+    QTest::newRow("zero") << 0.0 << "A"
+                          << "0 A";
+}
+
+void PartsTest::valueText() {
+    QFETCH(double, si);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QCOMPARE(parts::valueText(si, unit), text);
+}
+
+// module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH; C in E24, L in E12, the
+// coils on a core of AL 250 nH/t²: 10 mH needs √(10 000 000 / 250) = 200 turns.
+void PartsTest::partRowsAndList() {
+    std::array<double, kSlots> in{10, 600}, out{53.052, 9549.297};
+    const Design d = circuit::designOf(10, in, out);
+    parts::Choice choice;
+    choice.capacitorSeries = Series::E24;
+    choice.inductorSeries = Series::E12;
+    choice.capacitorTolerance = 2;
+    parts::Winding winding;
+    winding.onCore = true;
+    winding.al = 250;
+    const auto hz = circuit::logFrequencies(circuit::plotRange(d), 50);
+    const auto rows = parts::partRows(d, choice, 100, winding, hz);
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0].symbol, QString("C"));
+    QCOMPARE(rows[0].count, 1);
+    QCOMPARE(rows[0].standard, 51e-9);
+    QVERIFY(qAbs(rows[0].deviationPercent - (51 / 53.052 - 1) * 100) < 1e-9);
+    QVERIFY(!rows[0].turns);
+    QCOMPARE(rows[1].symbol, QString("L"));
+    QCOMPARE(rows[1].count, 2);
+    QCOMPARE(rows[1].standard, 10e-3);
+    QVERIFY(qAbs(rows[1].turns.value() - 200) < 1e-9);
+    QVERIFY(rows[0].stress.computed && rows[1].stress.computed);
+
+    const QStringList lines = parts::partsListCsv(rows).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
+    const QStringList c = lines[1].split(',');
+    QCOMPARE(c.mid(0, 4), QStringList({"C", "1", "51 nF", "2 %"}));
+    QVERIFY(c[4].endsWith("V peak"));
+    const QStringList l = lines[2].split(',');
+    QCOMPARE(l.mid(0, 4), QStringList({"L", "2", "10 mH", "5 %"}));
+    QVERIFY2(l[4].endsWith("A RMS"), qPrintable(l.join(u';')));
 }
 
 QTEST_GUILESS_MAIN(PartsTest)
