@@ -283,6 +283,7 @@ void TForm1::CreateWorksheet() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
     CreateResponseTab(central);
+    CreatePartsTab();
 
     Button3 = new QPushButton(tr("Reset data (F2)", "Button3"), central);
     Button3->setObjectName(QStringLiteral("Button3"));
