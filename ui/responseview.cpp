@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "moduletable.h"
@@ -21,6 +22,10 @@ constexpr double kFloorDb = -80;       // levels below this are not worth the pl
 
 QString number(double v) {
     return QLocale().toString(v, 'g', 4);
+}
+// Levels to a hundredth of a dB, without a "-0.00".
+QString decibels(double v) {
+    return QLocale().toString(std::round(v * 100) / 100 + 0.0, 'f', 2);
 }
 
 // A level for the plot: a gap where the point cannot be computed.
@@ -188,8 +193,10 @@ void ResponseView::refresh() {
     double top = 0, low = 0, zLow = 1e300, zHigh = 0;
     for (const ResponsePoint& p : points_) {
         if (!p.computed) continue;
-        for (double v : crossover ? std::initializer_list<double>{p.tweeterDb, p.wooferDb, p.sumDb}
-                                  : std::initializer_list<double>{p.s21Db, p.returnLossDb}) {
+        const std::array<double, 3> levels =
+            crossover ? std::array<double, 3>{p.tweeterDb, p.wooferDb, p.sumDb}
+                      : std::array<double, 3>{p.s21Db, p.returnLossDb, p.s21Db};
+        for (double v : levels) {
             top = std::max(top, v);
             low = std::min(low, v);
         }
@@ -213,7 +220,10 @@ void ResponseView::refresh() {
         line->point2->setCoords(at, 1);
         line->setPen(QPen(Qt::gray, 1, Qt::DotLine));
         auto* label = new QCPItemText(plot_);
-        label->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // fmin's name left of its line, fmax's right of its own: close bands stay readable
+        const bool leftOfLine = i == 0 && inputSlots.size() > 1;
+        label->setPositionAlignment(Qt::AlignTop | (leftOfLine ? Qt::AlignRight : Qt::AlignLeft));
+        label->setPadding(QMargins(3, 0, 3, 0));
         label->position->setTypeX(QCPItemPosition::ptPlotCoords);
         label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
         label->position->setCoords(at, 0.02);
@@ -238,9 +248,10 @@ QString ResponseView::readoutAt(double hz) const {
     if (!p.computed) return text + QStringLiteral(": ") + tr("cannot be computed");
     if (isCrossover(*design_.circuit))
         text += tr(";  tweeter %1 dB, woofer %2 dB, sum %3 dB")
-                    .arg(number(p.tweeterDb), number(p.wooferDb), number(p.sumDb));
+                    .arg(decibels(p.tweeterDb), decibels(p.wooferDb), decibels(p.sumDb));
     else
-        text += tr(";  S21 %1 dB, return loss %2 dB").arg(number(p.s21Db), number(p.returnLossDb));
+        text +=
+            tr(";  S21 %1 dB, return loss %2 dB").arg(decibels(p.s21Db), decibels(p.returnLossDb));
     return text + tr(", |Zin| %1 Ω").arg(number(p.zinOhms));
 }
 
