@@ -65,9 +65,9 @@ void ResponseView::drawPartsOverlay() {
     if (!overlay_.note.isEmpty()) {
         auto* note = new QCPItemText(plot_);
         note->setObjectName(QStringLiteral("PartsNote"));
-        note->setPositionAlignment(Qt::AlignTop | Qt::AlignRight);
+        note->setPositionAlignment(Qt::AlignBottom | Qt::AlignRight);
         note->position->setType(QCPItemPosition::ptAxisRectRatio);
-        note->position->setCoords(0.98, 0.02);
+        note->position->setCoords(0.98, 0.98);  // the legend is bottom left, markers on top
         note->setText(overlay_.note);
         note->setBrush(QColor(255, 255, 255, 210));
         note->setPadding(QMargins(3, 2, 3, 2));
