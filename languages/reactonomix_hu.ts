@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>ResponseView</name>
+    <message>
+        <source>The response of these values cannot be computed.</source>
+        <translation>Ezekből az értékekből a frekvenciamenet nem számítható.</translation>
+    </message>
+    <message>
+        <source>No response yet: the curves appear after Calculate! (F3).</source>
+        <translation>Még nincs frekvenciamenet: a görbék a Számítás! (F3) után jelennek meg.</translation>
+    </message>
+    <message>
+        <source>No response: the last calculation failed.</source>
+        <translation>Nincs frekvenciamenet: a legutóbbi számítás hibás volt.</translation>
+    </message>
+    <message>
+        <source>No response: the values were reset (F2). Calculate! (F3) draws it again.</source>
+        <translation>Nincs frekvenciamenet: az értékek törölve (F2). A Számítás! (F3) újra megrajzolja.</translation>
+    </message>
+    <message>
+        <source>No response: another circuit was chosen. Calculate! (F3) draws its curves.</source>
+        <translation>Nincs frekvenciamenet: másik kapcsolást választott. A Számítás! (F3) megrajzolja a görbéit.</translation>
+    </message>
+    <message>
+        <source>tweeter [dB]</source>
+        <translation>magassugárzó [dB]</translation>
+    </message>
+    <message>
+        <source>woofer [dB]</source>
+        <translation>mélysugárzó [dB]</translation>
+    </message>
+    <message>
+        <source>sum [dB]</source>
+        <translation>összeg [dB]</translation>
+    </message>
+    <message>
+        <source>S21 [dB]</source>
+        <translation>S21 [dB]</translation>
+    </message>
+    <message>
+        <source>return loss [dB]</source>
+        <translation>reflexiós csillapítás [dB]</translation>
+    </message>
+    <message>
+        <source>|Zin| [Ω]</source>
+        <translation>|Zbe| [Ω]</translation>
+    </message>
+    <message>
+        <source>frequency [%1]</source>
+        <translation>frekvencia [%1]</translation>
+    </message>
+    <message>
+        <source>level [dB]</source>
+        <translation>szint [dB]</translation>
+    </message>
+    <message>
+        <source>Point at the curves to read them.</source>
+        <translation>A leolvasáshoz mutasson a görbékre.</translation>
+    </message>
+    <message>
+        <source>cannot be computed</source>
+        <translation>nem számítható</translation>
+    </message>
+    <message>
+        <source>;  tweeter %1 dB, woofer %2 dB, sum %3 dB</source>
+        <translation>;  magas %1 dB, mély %2 dB, összeg %3 dB</translation>
+    </message>
+    <message>
+        <source>;  S21 %1 dB, return loss %2 dB</source>
+        <translation>;  S21 %1 dB, reflexiós csillapítás %2 dB</translation>
+    </message>
+    <message>
+        <source>, |Zin| %1 Ω</source>
+        <translation>, |Zbe| %1 Ω</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Reactonomix [Penniware series]</source>
@@ -122,6 +197,42 @@
         <source>Calculated values</source>
         <comment>StringGrid2</comment>
         <translation>Számított értékek</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Kapcsolás</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Frekvenciamenet</translation>
+    </message>
+    <message>
+        <source>Export netlist...</source>
+        <translation>Kapcsolási lista exportálása...</translation>
+    </message>
+    <message>
+        <source>Export response...</source>
+        <translation>Frekvenciamenet exportálása...</translation>
+    </message>
+    <message>
+        <source>The response of these values cannot be computed.</source>
+        <translation>Ezekből az értékekből a frekvenciamenet nem számítható.</translation>
+    </message>
+    <message>
+        <source>Export netlist</source>
+        <translation>Kapcsolási lista exportálása</translation>
+    </message>
+    <message>
+        <source>SPICE netlists (*.cir)|*.cir| all files (*.*)|*.*|</source>
+        <translation>SPICE kapcsolási listák (*.cir)|*.cir| minden fájl (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Export response</source>
+        <translation>Frekvenciamenet exportálása</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv| all files (*.*)|*.*|</source>
+        <translation>CSV-fájlok (*.csv)|*.csv| minden fájl (*.*)|*.*|</translation>
     </message>
 </context>
 <context>

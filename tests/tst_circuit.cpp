@@ -300,6 +300,7 @@ void CircuitTest::degenerateDesigns_data() {
     // Both sections of a series crossover shorted: the amplifier is shorted.
     QTest::newRow("amplifier shorted")
         << 3 << Values{3, 8} << Values{calc::kInf, 0} << true << false;
+    // f = 0 leaves no plotted range (so no netlist); the circuit itself still solves.
     QTest::newRow("zero frequency") << 10 << Values{0, 600} << Values{53, 31830} << true << true;
     QTest::newRow("unused slots") << 2 << Values{3, 8, calc::kNaN} << Values{6.6, 424, calc::kNaN}
                                   << true << true;

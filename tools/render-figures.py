@@ -15,6 +15,7 @@ a drawing needs TeX; the script installs the Debian packages it needs when they 
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -105,11 +106,7 @@ def offsets(g, pitch=PITCH):
     return out
 
 
-EXTENT = []  # every point placed in the current picture, for its size
-
-
 def pt(v):
-    EXTENT.append(v)
     return f"({v[0]:.2f},{v[1]:.2f})"
 
 
@@ -129,6 +126,7 @@ class Picture:
         self.lines = []
         self.dots = set()
         self.tweeter_reversed = tweeter_reversed
+        self.scale = 1.0  # how much the labels are enlarged
 
     def wire(self, a, b):
         if abs(a[0] - b[0]) > 1e-6 or abs(a[1] - b[1]) > 1e-6:
@@ -152,7 +150,9 @@ class Picture:
                               f"{pt(minus)};")
             mid = ((a[1] + b[1]) / 2)
             toward = 1 if plus[1] > mid else -1
-            self.lines.append(f"\\node at {pt((a[0] + 0.6, mid + toward * 0.9))} {{\\textbf{{+}}}};")
+            anchor = "south west" if toward > 0 else "north west"
+            self.lines.append(f"\\node[anchor={anchor}, inner sep=1pt] at "
+                              f"{pt((a[0] + 0.15, mid + toward * 0.75))} {{\\textbf{{+}}}};")
         else:
             self.lines.append(f"\\draw {pt(a)} to[{kind}, {key}={{{text}}}] {pt(b)};")
 
@@ -272,7 +272,8 @@ def amplifier(pic, tip):
     foot = (x - 0.85, y - 0.5)
     pic.wire(foot, (foot[0], y - 1.6))
     pic.lines.append(f"\\draw {pt((foot[0], y - 1.6))} node[ground]{{}};")
-    pic.lines.append(f"\\node[anchor=south] at {pt((x - 0.85, y + 1.05))} {{amplifier}};")
+    # right-aligned over the triangle, so a large label stays clear of the wiring on its right
+    pic.lines.append(f"\\node[anchor=south east] at {pt((x + 0.1, y + 1.05))} {{amplifier}};")
     pic.lines.append(f"\\node[anchor=south west] at {pt((x + 0.05, y + 0.05))} {{\\textbf{{+}}}};")
 
 
@@ -290,51 +291,65 @@ def draw_crossover(pic, c, scale):
 
     # where each driver would stand on its own; both go to the farther place, with room for
     # the label of a shunt arm just before it
-    drivers = 0.4 + max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead_of(arms), lead_out=0.0)
+    drivers = 0.4 + 1.2 * (scale - 1.0) + max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead_of(arms), lead_out=0.0)
                         for arms in (tweeter, woofer))
     yw = 0.0
     yt = yw + hw + gap
     for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
         pic.ladder(arms, x0, y, h, lead_in=lead_of(arms), lead_out=0.0,
                    bottom_from_first_shunt=c["kind"] == "parallel", last_at=drivers)
+    tip = 1.6 * scale  # room for the amplifier's + over its output lead
     if c["kind"] == "parallel":
         ym = (yt + yw + hw) / 2
         pic.wire((x0, yt + ht), (x0, yw + hw))
         pic.dot((x0, ym))
-        amplifier(pic, (x0 - 1.6, ym))
-        pic.wire((x0 - 1.6, ym), (x0, ym))
+        amplifier(pic, (x0 - tip, ym))
+        pic.wire((x0 - tip, ym), (x0, ym))
     else:
         pic.wire((x0, yt), (x0, yw + hw))
         pic.lines.append(f"\\draw {pt((x0, yw))} node[ground]{{}};")
-        amplifier(pic, (x0 - 1.6, yt + ht))
-        pic.wire((x0 - 1.6, yt + ht), (x0, yt + ht))
+        amplifier(pic, (x0 - tip, yt + ht))
+        pic.wire((x0 - tip, yt + ht), (x0, yt + ht))
 
 
-REFERENCE = 11     # the T section: its labels and lines are what every drawing matches in the panel
-MAX_LABELS = 1.6   # larger labels would crowd the parts they name
+REFERENCE = 11  # the T section: its labels and lines are what every drawing matches in the panel
+MAX_LABELS = 1.6  # larger labels would crowd the parts they name
 
 
 def layout(number, scale):
-    """The picture and its long side in cm (labels roughly included)."""
+    """The picture with room for labels enlarged by scale."""
     c = CIRCUITS[number]
     pic = Picture(c.get("reversed", False))
-    EXTENT.clear()
+    pic.scale = scale
     (draw_section if c["kind"] == "section" else draw_crossover)(pic, c, scale)
-    xs, ys = [p[0] for p in EXTENT], [p[1] for p in EXTENT]
-    return pic, max(max(xs) - min(xs), max(ys) - min(ys)) + 3.0
+    return pic
 
 
-def figure_tex(number):
-    # Every drawing is shrunk to the same width in the panel, a large one more: its labels,
-    # lines and terminal circles grow with its size so that all come out alike.
-    grow = max(1.0, layout(number, 1.0)[1] / layout(REFERENCE, 1.0)[1])
-    labels = min(MAX_LABELS, grow)
-    pic, _ = layout(number, labels)
+def figure_tex(number, labels, lines):
     size = 24.88 * labels  # Huge at 10pt
-    return (TEMPLATE.replace("%BODY%", pic.tex())
+    return (TEMPLATE.replace("%BODY%", layout(number, labels).tex())
             .replace("%FONT%", f"\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}\\selectfont")
-            .replace("%LINE%", f"{1.3 * grow:.2f}pt")
-            .replace("%NODES%", f"{0.06 * grow:.3f}"))
+            .replace("%LINE%", f"{1.3 * lines:.2f}pt")
+            .replace("%NODES%", f"{0.06 * lines:.3f}"))
+
+
+def long_side(tex, work):
+    """The long side of the rendered page, in points."""
+    pdf = pdflatex(tex, work, "measure")
+    info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True, check=True)
+    w, h = re.search(r"Page size:\s+([\d.]+) x ([\d.]+)", info.stdout).groups()
+    return max(float(w), float(h))
+
+
+def even_figure_tex(number, work, reference):
+    """Every drawing is shrunk to the same size in the panel, a large one more: its labels,
+    lines and terminal circles grow with it so that all come out alike. Labels of size k make
+    the page larger too, so k is found as the fixed point k = long side(k) / reference."""
+    labels, grow = 1.0, 1.0
+    for _ in range(3):
+        grow = max(1.0, long_side(figure_tex(number, labels, labels), work) / reference)
+        labels = min(MAX_LABELS, grow)
+    return figure_tex(number, labels, grow)
 
 
 TEMPLATE = r"""\documentclass[border=12pt]{standalone}
@@ -365,6 +380,7 @@ ICON_TEX = r"""\documentclass[border=0pt]{standalone}
 # --- rendering -----------------------------------------------------------------------------------
 
 NEEDED = {"pdflatex": "texlive-latex-base", "pdftoppm": "poppler-utils",
+          "pdfinfo": "poppler-utils",
           "pdftocairo": "poppler-utils"}
 NEEDED_TEX = {"circuitikz.sty": "texlive-pictures", "standalone.cls": "texlive-latex-extra"}
 
@@ -411,7 +427,8 @@ def main():
     ensure_tools()
     with tempfile.TemporaryDirectory() as tmp:
         work = Path(tmp)
-        jobs = [(f"module_{n:02d}", figure_tex(n)) for n in numbers]
+        reference = long_side(figure_tex(REFERENCE, 1.0, 1.0), work)
+        jobs = [(f"module_{n:02d}", even_figure_tex(n, work, reference)) for n in numbers]
         if not args.modules:
             jobs.append(("icon", ICON_TEX))
         for name, tex in jobs:
