@@ -1,6 +1,7 @@
 // The tolerance band of the largest circuit: module_25 (band-stop Pi, every arm doubled, 12
 // parts) at 400 frequencies over its plotted range, kDraws draws. F3 and every change of a
 // Parts control recompute it on the user-interface thread, so it must stay well below 50 ms.
+// Measured: 16 ms CPU, 24 ms wall (2 shared cores, load average 3.8).
 #include <benchmark/benchmark.h>
 
 #include "moduletable.h"

@@ -139,7 +139,7 @@ public:
         if (!circuit::isCrossover(c_)) {
             const auto [v, i] = ladder(c_.arms, w, values, next, c_.balanced, 1, 1 / d_.loadOhms);
             const Complex s21 =
-                2 * std::sqrt(std::abs(d_.sourceOhms / d_.loadOhms)) / (v + i * d_.sourceOhms);
+                divide(2 * std::sqrt(std::abs(d_.sourceOhms / d_.loadOhms)), v + i * d_.sourceOhms);
             out[0] = db(s21);
             return std::isfinite(out[0]);
         }
@@ -147,12 +147,12 @@ public:
         const auto [vw, iw] = ladder(c_.woofer, w, values, next, false, 1, 0);
         Complex tweeter, woofer;
         if (c_.kind == circuit::Kind::ParallelCrossover) {
-            tweeter = 1.0 / vt;
-            woofer = 1.0 / vw;
+            tweeter = divide(1.0, vt);
+            woofer = divide(1.0, vw);
         } else {
-            const Complex zt = vt / it, zw = vw / iw;
-            tweeter = zt / (zt + zw) / vt;
-            woofer = zw / (zt + zw) / vw;
+            const Complex zt = divide(vt, it), zw = divide(vw, iw);
+            tweeter = divide(divide(zt, zt + zw), vt);
+            woofer = divide(divide(zw, zt + zw), vw);
         }
         if (c_.tweeterReversed) tweeter = -tweeter;
         out[0] = db(tweeter);
@@ -162,6 +162,15 @@ public:
     }
 
 private:
+    // a / b without the library's care for infinite operands (its division is a slow call);
+    // a zero or infinite b gives a non-finite result, and the point is then not evaluated.
+    static Complex divide(const Complex& a, const Complex& b) {
+        const double n = std::norm(b);
+        return Complex(a.real() * b.real() + a.imag() * b.imag(),
+                       a.imag() * b.real() - a.real() * b.imag()) /
+               n;
+    }
+
     static double db(const Complex& ratio) {
         const double n = std::norm(ratio);
         if (std::isnan(n)) return n;
@@ -197,8 +206,8 @@ private:
             case circuit::Group::Shape::Parallel: {
                 Complex y;
                 for (const circuit::Group& part : g.parts)
-                    y += 1.0 / impedance(part, w, values, next);
-                return 1.0 / y;
+                    y += divide(1.0, impedance(part, w, values, next));
+                return divide(1.0, y);
             }
         }
         return {};
@@ -218,7 +227,7 @@ private:
         }
         for (std::size_t a = n; a-- > 0;) {
             if (arms[a].place == circuit::Place::Shunt)
-                i += v / z[a];
+                i += divide(v, z[a]);
             else
                 v += i * z[a];
         }
