@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>PartsView</name>
+    <message>
+        <source>air-core coil, close-wound</source>
+        <translation>légmagos tekercs, szorosan tekercselve</translation>
+    </message>
+    <message>
+        <source>on a core</source>
+        <translation>magon</translation>
+    </message>
+    <message>
+        <source> nH/turn²</source>
+        <translation> nH/menet²</translation>
+    </message>
+    <message>
+        <source>Capacitors:</source>
+        <translation>Kondenzátorok:</translation>
+    </message>
+    <message>
+        <source>tolerance ±</source>
+        <translation>tűrés ±</translation>
+    </message>
+    <message>
+        <source>Inductors:</source>
+        <translation>Tekercsek:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Teljesítmény:</translation>
+    </message>
+    <message>
+        <source>Coils:</source>
+        <translation>Tekercselés:</translation>
+    </message>
+    <message>
+        <source>former Ø</source>
+        <translation>csévetest Ø</translation>
+    </message>
+    <message>
+        <source>wire Ø</source>
+        <translation>huzal Ø</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>AL</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Alkatrész</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Db</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Számított</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Szabványos</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Eltérés</translation>
+    </message>
+    <message>
+        <source>At f</source>
+        <translation>f-en</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Legnagyobb</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Menet</translation>
+    </message>
+    <message>
+        <source>cut-off frequency</source>
+        <translation>határfrekvencia</translation>
+    </message>
+    <message>
+        <source>f0</source>
+        <translation>f0</translation>
+    </message>
+    <message>
+        <source>crossover point</source>
+        <translation>keresztezési pont</translation>
+    </message>
+    <message>
+        <source>With standard values the %1 cannot be found.</source>
+        <translation>Szabványos értékekkel a(z) %1 nem határozható meg.</translation>
+    </message>
+    <message>
+        <source>With standard values the %1 moves %2 %.</source>
+        <translation>Szabványos értékekkel a(z) %1 eltolódása %2 %.</translation>
+    </message>
+    <message>
+        <source> peak</source>
+        <translation> csúcs</translation>
+    </message>
+    <message>
+        <source> RMS</source>
+        <translation> eff.</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> %1-nél</translation>
+    </message>
+</context>
+<context>
     <name>ResponseView</name>
     <message>
         <source>The response of these values cannot be computed.</source>
@@ -74,6 +185,14 @@
     <message>
         <source>, |Zin| %1 Ω</source>
         <translation>, |Zbe| %1 Ω</translation>
+    </message>
+    <message>
+        <source>tolerance band</source>
+        <translation>tűrési sáv</translation>
+    </message>
+    <message>
+        <source>standard values</source>
+        <translation>szabványos értékek</translation>
     </message>
 </context>
 <context>
@@ -233,6 +352,18 @@
     <message>
         <source>CSV files (*.csv)|*.csv| all files (*.*)|*.*|</source>
         <translation>CSV-fájlok (*.csv)|*.csv| minden fájl (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Alkatrészek</translation>
+    </message>
+    <message>
+        <source>Export parts list...</source>
+        <translation>Alkatrészlista exportálása...</translation>
+    </message>
+    <message>
+        <source>Export parts list</source>
+        <translation>Alkatrészlista exportálása</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ void ResponseTest::showResponse() {
 }
 
 void ResponseTest::circuitTabFirstPlotMadeOnDemand() {
-    QCOMPARE(w_->DrawingTabs->count(), 2);
+    QCOMPARE(w_->DrawingTabs->count(), 3);  // and "Parts"
     QCOMPARE(w_->DrawingTabs->tabText(0), QString("Circuit"));
     QCOMPARE(w_->DrawingTabs->tabText(1), QString("Response"));
     QCOMPARE(w_->DrawingTabs->currentWidget(), w_->Panel3);
@@ -133,7 +133,8 @@ void ResponseTest::noCurveTexts() {
     calculate();
     QVERIFY(w_->Response->hasDesign());
     QVERIFY(w_->Response->noticeText().isEmpty());
-    QCOMPARE(w_->Response->plot()->graphCount(), 3);
+    // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
+    QCOMPARE(w_->Response->plot()->graphCount(), 3 + 3);
 
     // F2
     ModalDriver driver;
@@ -165,7 +166,7 @@ void ResponseTest::sectionCurves() {
     calculate();
     showResponse();  // the plot is made now, from the stored design
     QCustomPlot* plot = w_->Response->plot();
-    QCOMPARE(plot->graphCount(), 3);
+    QCOMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay
     QCOMPARE(plot->graph(0)->name(), QString("S21 [dB]"));
     QVERIFY(plot->xAxis->scaleType() == QCPAxis::stLogarithmic);
     QVERIFY(plot->xAxis->label().contains("kHz"));
@@ -174,7 +175,8 @@ void ResponseTest::sectionCurves() {
     // markers at fmin and fmax
     QStringList markers;
     for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i))) markers << t->text();
+        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
+            if (t->objectName() != "PartsNote") markers << t->text();
     QCOMPARE(markers, (QStringList{"fmin", "fmax"}));
     // the readout nearest to f0 (200 points a decade from 0.9 kHz)
     const QString at = w_->Response->readoutAt(10000);
@@ -193,12 +195,12 @@ void ResponseTest::crossoverCurvesAndLegend() {
     setInputs({"3", "8"});
     calculate();
     QCustomPlot* plot = w_->Response->plot();
-    QCOMPARE(plot->graphCount(), 4);
+    QCOMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
     QStringList names;
-    for (int i = 0; i < plot->graphCount(); ++i) names << plot->graph(i)->name();
+    for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
     QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
     QVERIFY(plot->legend->visible());
-    QCOMPARE(plot->legend->itemCount(), 4);
+    QCOMPARE(plot->legend->itemCount(), 4 + 2);  // "tolerance band", "standard values"
     // drawn with the tweeter reversed: the sum stays within about +3 dB, no notch at f
     for (const auto& p : w_->Response->points()) {
         QVERIFY(p.computed);

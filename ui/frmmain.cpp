@@ -137,6 +137,7 @@ void TForm1::CreateWorksheet() {
     Button1 = w.calculateButton;
     // The drawing panel becomes the first of the drawing tabs, which take its place.
     CreateResponseTab(w.area);
+    CreatePartsTab();
     w.area->setControls(ComboBox1, PairSplitter1, DrawingTabs, Button3, Button1);
 
     // Only a user's choice of another entry counts; the first selection at start-up is made

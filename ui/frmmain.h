@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class PartsView;
 class ResponseView;
 class TForm2;
 class TForm4;
@@ -56,6 +57,7 @@ public:
     QAction* MenuItem6 = nullptr;           // &About..
     QAction* MenuExportNetlist = nullptr;   // Export netlist...
     QAction* MenuExportResponse = nullptr;  // Export response...
+    QAction* MenuExportParts = nullptr;     // Export parts list...
 
     // Status bar fields.
     QLabel* StatusMode = nullptr;    // " On-line" / " Off-line"
@@ -77,6 +79,7 @@ public:
     QLabel* Image1 = nullptr;              // the drawing
     QTabWidget* DrawingTabs = nullptr;     // "Circuit" (Panel3) and "Response"
     ResponseView* Response = nullptr;      // the response of the last successful calculation
+    PartsView* Parts = nullptr;            // standard values, stress and winding of its parts
     QPushButton* Button3 = nullptr;        // Reset data (F2)
     QPushButton* Button1 = nullptr;        // Calculate! (F3)
 
@@ -96,6 +99,7 @@ public slots:
     void MenuItem6Click();       // About box
     void ExportNetlistClick();   // SPICE netlist of the last calculated circuit
     void ExportResponseClick();  // its response as CSV
+    void ExportPartsClick();     // its parts list as CSV
 
     void ComboBox1Change();         // a module was chosen
     void StringGrid1EditingDone();  // an input cell was edited
@@ -127,6 +131,7 @@ private:
     // The drawing panel's tabs, the export entries and Ctrl+C in the grids (frmmain_response).
     void CreateResponseTab(QWidget* central);
     void CreateExportEntries();
+    void CreatePartsTab();  // ui/frmmain_parts.cpp: the "Parts" tab and its export entry
     // The save dialog with the overwrite question, shared by the report and the exports: the
     // chosen file name, or empty when the user gave up.
     QString ChooseSaveFile(const QString& title, const QString& filters, const QString& name);

@@ -73,7 +73,9 @@ void ResponseView::setDesign(const Design& design) {
     hasDesign_ = true;
     stale_ = true;
     points_.clear();
+    overlay_ = {};
     if (isVisible()) refresh();
+    emit designChanged();
 }
 
 void ResponseView::clearCurve(NoCurve why) {
@@ -87,7 +89,9 @@ void ResponseView::clearCurve(NoCurve why) {
         plot_->clearGraphs();
         plot_->clearItems();
     }
+    overlay_ = {};
     showNotice(noticeText());
+    emit designChanged();
 }
 
 void ResponseView::showEvent(QShowEvent* event) {
@@ -226,6 +230,7 @@ void ResponseView::refresh() {
         label->setText(DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1));
         label->setColor(Qt::darkGray);
     }
+    drawPartsOverlay();
     plot_->replot();
     readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);

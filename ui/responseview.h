@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "partsoverlay.h"
 
 class QCustomPlot;
 class QLabel;
@@ -42,6 +43,15 @@ public:
     // The readout for the point nearest to `hz` (frequency in the module's unit and the values).
     QString readoutAt(double hz) const;
 
+    // --- Real parts: drawn by the Parts tab over the ideal curves -----------------------------
+    // Replaces the overlay; it is dropped with every new design or cleared curve.
+    void setPartsOverlay(const PartsOverlay& overlay);
+    const PartsOverlay& partsOverlay() const { return overlay_; }
+
+signals:
+    // After setDesign and clearCurve, so the Parts tab follows the calculation.
+    void designChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -50,6 +60,8 @@ private:
     void refresh();
     void showNotice(const QString& text);
     void mouseMoved(QMouseEvent* event);
+    void drawPartsOverlay();  // ui/responseview_parts.cpp
+    PartsOverlay overlay_;
 
     circuit::Design design_;
     bool hasDesign_ = false;

@@ -1,0 +1,244 @@
+// The Parts tab of the real window: made when first shown, filled by F3, following a change of
+// series (table and Response curves), keeping its choices across a restart apart from the
+// program's settings file, and exporting the parts list through the real save dialog.
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "partssettings.h"
+#include "partsview.h"
+#include "responseview.h"
+#include "testsupport.h"
+
+using namespace commonproc;
+
+namespace {
+
+QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void chooseFile(ModalDriver& driver, const QString& path, QString* title) {
+    driver.expect([&driver, path, title](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        *title = dialog->windowTitle() + " | " + dialog->nameFilters().join(';');
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+void pick(QComboBox* box, const QString& text) {
+    const int entry = box->findText(text);
+    QVERIFY2(entry >= 0, qPrintable(text));
+    box->setCurrentIndex(entry);
+    emit box->activated(entry);
+}
+
+QString cell(QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+class PartsViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void partsTabAfterF3();
+    void seriesChangeUpdatesTableAndResponse();
+    void choicesSurviveRestart();
+    void exportPartsList();
+    void exportWithoutCalculation();
+
+private:
+    void start();
+    void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
+    void showParts();
+
+    TempHome home_;
+    std::unique_ptr<TForm1> w_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void PartsViewTest::initTestCase() {
+    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
+}
+
+void PartsViewTest::start() {
+    w_ = std::make_unique<TForm1>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    UserFolder = dir_->path() + QLatin1Char('/');
+}
+
+void PartsViewTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    // Every test starts from the defaults (the window reads them as it starts; the first
+    // start has no file yet).
+    if (!ConfigFolder.isEmpty()) QVERIFY(SavePartsSettings(PartsSettingsPath(), PartsSettings{}));
+    start();
+}
+
+void PartsViewTest::cleanup() {
+    w_.reset();
+    dir_.reset();
+}
+
+void PartsViewTest::lowPassT() {
+    const int entry = w_->ComboBox1->findText("Asymmetric low pass T-section filter");
+    QVERIFY(entry >= 0);
+    w_->ComboBox1->setCurrentIndex(entry);
+    emit w_->ComboBox1->activated(entry);
+    w_->StringGrid1->item(0, 1)->setText("10");
+    w_->StringGrid1->item(1, 1)->setText("600");
+    w_->MenuItem18Click();
+    QVERIFY(w_->Response->hasDesign());
+}
+
+void PartsViewTest::showParts() {
+    w_->DrawingTabs->setCurrentWidget(w_->Parts);
+    QTRY_VERIFY(w_->Parts->isVisible());
+    QVERIFY(w_->Parts->table());
+}
+
+void PartsViewTest::partsTabAfterF3() {
+    QCOMPARE(w_->DrawingTabs->tabText(2), QString("Parts"));
+    QVERIFY(!w_->Parts->table());  // start-up did not make it
+    lowPassT();
+    showParts();
+    QTableWidget* table = w_->Parts->table();
+    QCOMPARE(table->rowCount(), 2);
+    // Defaults: E12 for both, 5 %, 100 W.
+    QCOMPARE(cell(table, 0, 0), QString("C"));
+    QCOMPARE(cell(table, 0, 1), QString("1"));
+    QCOMPARE(cell(table, 0, 2), QString("53.052 nF"));
+    QCOMPARE(cell(table, 0, 3), QString("56 nF"));
+    QCOMPARE(cell(table, 0, 4), QString("5.56 %"));
+    QVERIFY(cell(table, 0, 5).endsWith("V peak"));
+    QCOMPARE(cell(table, 1, 0), QString("L"));
+    QCOMPARE(cell(table, 1, 1), QString("2"));
+    QCOMPARE(cell(table, 1, 3), QString("10 mH"));
+    QVERIFY(cell(table, 1, 5).endsWith("A RMS"));
+    QVERIFY(!cell(table, 1, 7).isEmpty());  // turns
+    QVERIFY2(w_->Parts->note()->text().contains("cut-off frequency moves"),
+             qPrintable(w_->Parts->note()->text()));
+
+    // F2 empties it and says why.
+    ModalDriver driver;
+    w_->MenuItem17Click();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(w_->Parts->note()->text().contains("reset (F2)"));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
+    lowPassT();
+    showParts();
+    const auto before = w_->Response->partsOverlay().standard;
+    QVERIFY(!before.empty());
+    pick(w_->Parts->capacitorSeries(), "E24");
+    QCOMPARE(cell(w_->Parts->table(), 0, 3), QString("51 nF"));
+    const auto after = w_->Response->partsOverlay().standard;
+    QCOMPARE(after.size(), before.size());
+    bool moved = false;
+    for (std::size_t k = 0; k < after.size(); ++k)
+        moved = moved || qAbs(after[k].s21Db - before[k].s21Db) > 0.01;
+    QVERIFY(moved);
+    // "exact": no deviation, and the standard-value curve is the ideal one.
+    pick(w_->Parts->capacitorSeries(), "exact");
+    pick(w_->Parts->inductorSeries(), "exact");
+    QCOMPARE(cell(w_->Parts->table(), 0, 4), QString("0.00 %"));
+    QVERIFY(w_->Parts->note()->text().contains("moves +0.00 %"));
+}
+
+// The choices live in their own INI file; the program's settings file is not touched.
+void PartsViewTest::choicesSurviveRestart() {
+    const QString config = ConfigFolder + "reactonomix.cfg";
+    const QByteArray settingsBefore = bytes(config);
+    QVERIFY(!settingsBefore.isEmpty());
+    showParts();
+    pick(w_->Parts->capacitorSeries(), "E96");
+    pick(w_->Parts->inductorSeries(), "exact");
+    auto* power = w_->Parts->findChild<QDoubleSpinBox*>("Power");
+    power->setValue(400);
+    pick(w_->Parts->findChild<QComboBox*>("Winding"), "on a core");
+    w_->findChild<QDoubleSpinBox*>("AL")->setValue(57);
+    w_.reset();
+
+    start();
+    showParts();
+    QCOMPARE(w_->Parts->capacitorSeries()->currentText(), QString("E96"));
+    QCOMPARE(w_->Parts->inductorSeries()->currentText(), QString("exact"));
+    QCOMPARE(w_->Parts->findChild<QDoubleSpinBox*>("Power")->value(), 400.0);
+    QCOMPARE(w_->Parts->findChild<QComboBox*>("Winding")->currentIndex(), 1);
+    QCOMPARE(w_->Parts->findChild<QDoubleSpinBox*>("AL")->value(), 57.0);
+    QVERIFY(QFileInfo::exists(ConfigFolder + "reactonomix-parts.ini"));
+    QCOMPARE(bytes(config), settingsBefore);
+}
+
+void PartsViewTest::exportPartsList() {
+    lowPassT();
+    ModalDriver driver;
+    const QString path = dir_->filePath("parts.csv");
+    QString dialog;
+    chooseFile(driver, path, &dialog);
+    w_->ExportPartsClick();
+    QVERIFY(driver.allDone());
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
+    const QStringList lines = QString::fromUtf8(bytes(path)).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
+    const QStringList c = lines[1].split(',');
+    QCOMPARE(c.mid(0, 4), QStringList({"C", "1", "56 nF", "5 %"}));
+    QVERIFY(c[4].endsWith("V peak"));
+    const QStringList l = lines[2].split(',');
+    QCOMPARE(l.mid(0, 4), QStringList({"L", "2", "10 mH", "5 %"}));
+    QVERIFY(l[4].endsWith("A RMS"));
+
+    // An existing file: answered No, it stays as it was.
+    QFile::remove(path);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    chooseFile(driver, path, &dialog);
+    driver.answer(QMessageBox::No);
+    w_->ExportPartsClick();
+    QVERIFY(driver.allDone());
+    QCOMPARE(bytes(path), QByteArray("old"));
+}
+
+void PartsViewTest::exportWithoutCalculation() {
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+    w_->ExportPartsClick();
+    QVERIFY(driver.allDone());
+    QVERIFY(driver.texts.value(0).contains("Calculate! (F3)"));
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+}
+
+QTEST_MAIN(PartsViewTest)
+#include "tst_partsview.moc"
