@@ -69,24 +69,23 @@ void AppendBadRow(const CsvLayout& layout, std::string_view reason, std::string&
 
 RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fields, bool splitOk,
                      std::string& out, std::string& error) {
+    error.clear();
+    if (!splitOk) {
+        error = "unreadable CSV: a quote left open or text after a closing quote";
+        AppendBadRow(layout, error, out);
+        return RowStatus::BadInput;
+    }
     const std::size_t columns = layout.slotOf.size();
     for (std::size_t c = 0; c < columns; ++c) {
         if (c > 0) out.push_back(',');
         if (c < fields.size()) AppendCsvField(out, fields[c]);
     }
     auto finish = [&](RowStatus status) {
-        out.append(layout.outputSlots.size(), ',');
-        out.push_back(',');
+        out.append(layout.outputSlots.size() + 1, ',');
         AppendCsvField(out, error);
         out.push_back('\n');
         return status;
     };
-
-    error.clear();
-    if (!splitOk) {
-        error = "unreadable CSV: a quote left open or text after a closing quote";
-        return finish(RowStatus::BadInput);
-    }
     if (fields.size() != columns) {
         error =
             std::to_string(fields.size()) + " fields, the header has " + std::to_string(columns);
