@@ -1,5 +1,7 @@
 #include "cliargs.h"
 
+#include <cmath>
+
 #include "worksheetrules.h"
 
 namespace cli {
@@ -7,7 +9,9 @@ namespace cli {
 namespace {
 std::optional<Command> CommandFrom(const QString& word) {
     static const std::pair<const char*, Command> commands[] = {
-        {"list", Command::List}, {"describe", Command::Describe}, {"calc", Command::Calc}};
+        {"list", Command::List},       {"describe", Command::Describe},
+        {"calc", Command::Calc},       {"circuit", Command::Circuit},
+        {"netlist", Command::Netlist}, {"response", Command::Response}};
     for (const auto& [name, command] : commands)
         if (word == QLatin1String(name)) return command;
     return std::nullopt;
@@ -17,7 +21,7 @@ bool TakesModule(Command command) {
     return command != Command::List && command != Command::None;
 }
 bool TakesInputs(Command command) {
-    return command == Command::Calc;
+    return command == Command::Calc || command == Command::Netlist || command == Command::Response;
 }
 }  // namespace
 
@@ -29,6 +33,12 @@ QString CommandName(Command command) {
             return QStringLiteral("describe");
         case Command::Calc:
             return QStringLiteral("calc");
+        case Command::Circuit:
+            return QStringLiteral("circuit");
+        case Command::Netlist:
+            return QStringLiteral("netlist");
+        case Command::Response:
+            return QStringLiteral("response");
         case Command::None:
             break;
     }
@@ -61,6 +71,16 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
         } else if (a.startsWith(QLatin1String("--lang="))) {
             inv.lang = a.mid(7);
             if (inv.lang.isEmpty()) fail(QStringLiteral("--lang needs a language code"));
+        } else if (a == QLatin1String("--points") || a.startsWith(QLatin1String("--points="))) {
+            const bool joined = a.size() > 8;
+            const QString text = joined ? a.mid(9) : i + 1 < arguments.size() ? arguments[++i] : "";
+            bool ok = false;
+            inv.points = text.toInt(&ok);
+            if (!ok || inv.points < kMinPoints || inv.points > kMaxPoints)
+                fail(QStringLiteral("--points needs a whole number from %1 to %2, not \"%3\"")
+                         .arg(kMinPoints)
+                         .arg(kMaxPoints)
+                         .arg(text));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (inv.command == Command::None) {
@@ -88,6 +108,8 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             fail(QStringLiteral("%1: MODULE missing").arg(CommandName(inv.command)));
         else if (inv.csv && inv.command != Command::Calc)
             fail(QStringLiteral("%1: --csv belongs to calc").arg(CommandName(inv.command)));
+        else if (inv.points != 0 && inv.command != Command::Response)
+            fail(QStringLiteral("%1: --points belongs to response").arg(CommandName(inv.command)));
         else if (inv.csv && inv.json)
             fail(QStringLiteral("calc: --csv and --json exclude each other"));
         else if (inv.csv && !inv.assignments.isEmpty())
@@ -152,6 +174,15 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
         parsed.values[slot] = *value;
     }
     return parsed;
+}
+
+std::vector<double> LogSpaced(double low, double high, int count) {
+    std::vector<double> hz;
+    if (count < 2 || !(low > 0) || !(high > low)) return hz;
+    const double ratio = std::log(high / low);
+    for (int i = 0; i < count; ++i) hz.push_back(low * std::exp(ratio * i / (count - 1)));
+    hz.back() = high;  // exactly the end of the range, whatever the rounding
+    return hz;
 }
 
 }  // namespace cli

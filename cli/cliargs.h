@@ -4,12 +4,17 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The command line of reactonomix-calc as pure functions: what the user asked for, which module
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
 
-enum class Command { None, List, Describe, Calc };
+enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response };
+
+// The bounds of response --points.
+constexpr int kMinPoints = 2;
+constexpr int kMaxPoints = 100000;
 
 // Exit statuses: a calculation that failed, a usage error or bad input.
 constexpr int kExitFailed = 1;
@@ -22,6 +27,7 @@ struct Invocation {
     bool json = false;        // --json
     bool csv = false;         // calc --csv: rows of inputs from standard input
     QString lang;             // --lang CODE; empty for the LANG variable
+    int points = 0;           // response --points N; 0 for the exports' own spacing
     QString module;           // MODULE as typed
     QStringList assignments;  // SYMBOL=VALUE as typed, in order
 };
@@ -53,5 +59,8 @@ struct ParsedInputs {
 // Reads SYMBOL=VALUE arguments against the module's input symbols (by slot; an empty symbol
 // is an unused slot). VALUE follows the worksheet's grammar.
 ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols);
+
+// `count` frequencies spaced evenly on a log scale from `low` to `high`, both included.
+std::vector<double> LogSpaced(double low, double high, int count);
 
 }  // namespace cli

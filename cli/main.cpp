@@ -6,13 +6,17 @@
 #include <QLocale>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "analysis.h"
 #include "batch.h"
+#include "circuit.h"
 #include "cliargs.h"
 #include "csv.h"
 #include "helptext.h"
 #include "moduletable.h"
+#include "netlist.h"
 #include "translations.h"
 #include "version.h"
 #include "worksheetrules.h"
@@ -106,53 +110,154 @@ QStringList InputSymbols(int index) {
     return symbols;
 }
 
-Outcome Calc(int index, const QStringList& assignments, bool json) {
+// The inputs of a calc, netlist or response, stored in the module and calculated. On failure
+// `failure` holds what to report; `in` lists the inputs for the JSON answer either way.
+struct Calculated {
+    std::optional<Outcome> failure;
+    QJsonArray in;
+    QStringList given;  // "f=10" …, every used input, for a netlist's title
+};
+
+Calculated Calculate(Command command, int index, const QStringList& assignments, bool json) {
+    Calculated c;
+    const QString prefix = CommandName(command) + QStringLiteral(": ");
     const ParsedInputs inputs = ParseAssignments(assignments, InputSymbols(index));
     switch (inputs.error) {
         case InputError::None:
             break;
         case InputError::Syntax:
-            return Failure(kExitUsage, "usage", "calc: " + inputs.message);
-        case InputError::UnknownSymbol:
-            return Failure(kExitUsage, "unknown symbol",
-                           QStringLiteral("calc: module %1: ").arg(index + 1) + inputs.message);
         case InputError::Repeated:
-            return Failure(kExitUsage, "usage", "calc: " + inputs.message);
+            c.failure = Failure(kExitUsage, "usage", prefix + inputs.message);
+            return c;
+        case InputError::UnknownSymbol:
+            c.failure =
+                Failure(kExitUsage, "unknown symbol",
+                        prefix + QStringLiteral("module %1: ").arg(index + 1) + inputs.message);
+            return c;
         case InputError::BadValue:
-            return Failure(kExitUsage, "bad value", "calc: " + inputs.message);
+            c.failure = Failure(kExitUsage, "bad value", prefix + inputs.message);
+            return c;
     }
 
     const auto module = static_cast<ModuleIndex>(index);
     for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(module, s, inputs.values[s]);
-    QJsonArray in;
     for (int s = 0; s < kSlots; ++s) {
         const QString& d = commonproc::InputDescriptors[index][s];
         if (DescriptorField(d, 1).isEmpty()) continue;
         QJsonObject item = DescriptorJson(d);
         item["value"] = inputs.values[s];
-        in.append(item);
+        c.in.append(item);
+        c.given << DescriptorField(d, 1) + '=' + QString::number(inputs.values[s], 'g', 12);
     }
     if (!commonproc::CalculateModule(module)) {
-        Outcome o = Failure(kExitFailed, "calculation failed",
-                            CalculationFailure(commonproc::ModuleNames[index]));
-        if (json) o.json = {{"module", ModuleJson(index)}, {"inputs", in}};
-        return o;
+        c.failure = Failure(kExitFailed, "calculation failed",
+                            prefix + CalculationFailure(commonproc::ModuleNames[index]));
+        if (json) c.failure->json = {{"module", ModuleJson(index)}, {"inputs", c.in}};
     }
+    return c;
+}
 
-    Outcome o;
+// The outputs of the last calculation: text lines "SYMBOL [unit] value" and their JSON.
+QJsonArray Outputs(int index, QByteArray* text) {
     QJsonArray out;
     for (int s = 0; s < kSlots; ++s) {
         const QString& d = commonproc::OutputDescriptors[index][s];
         if (DescriptorField(d, 1).isEmpty()) continue;
-        const double value = commonproc::GetModuleOutput(module, s);
-        const QByteArray text = QByteArray::fromStdString(ValueText(value));
-        o.out += DescriptorField(d, 4).toUtf8() + ' ' + text + '\n';
+        const double value = commonproc::GetModuleOutput(static_cast<ModuleIndex>(index), s);
+        const QByteArray formatted = QByteArray::fromStdString(ValueText(value));
+        if (text) *text += DescriptorField(d, 4).toUtf8() + ' ' + formatted + '\n';
         QJsonObject item = DescriptorJson(d);
         item["value"] = value;
-        item["text"] = QString::fromLatin1(text);
+        item["text"] = QString::fromLatin1(formatted);
         out.append(item);
     }
-    if (json) o.json = {{"module", ModuleJson(index)}, {"inputs", in}, {"outputs", out}};
+    return out;
+}
+
+Outcome Calc(int index, const QStringList& assignments, bool json) {
+    Calculated c = Calculate(Command::Calc, index, assignments, json);
+    if (c.failure) return *c.failure;
+    Outcome o;
+    const QJsonArray out = Outputs(index, &o.out);
+    if (json) o.json = {{"module", ModuleJson(index)}, {"inputs", c.in}, {"outputs", out}};
+    return o;
+}
+
+Outcome CircuitDescription(int index, bool json) {
+    const circuit::Circuit* c = circuit::circuitOf(static_cast<ModuleIndex>(index));
+    Outcome o;
+    const QJsonObject description = circuit::circuitJson(*c);
+    o.out = QJsonDocument(description).toJson(QJsonDocument::Indented);
+    if (json) o.json = {{"module", ModuleJson(index)}, {"circuit", description}};
+    return o;
+}
+
+// A calculated module whose circuit cannot be analysed (a value beyond what the analysis
+// takes): the module worked, the export did not.
+Outcome NoDesign(int index) {
+    return Failure(kExitFailed, "calculation failed",
+                   QStringLiteral("%1: the calculated values give no circuit to analyse")
+                       .arg(commonproc::ModuleNames[index]));
+}
+
+Outcome Netlist(int index, const QStringList& assignments, bool json) {
+    Calculated c = Calculate(Command::Netlist, index, assignments, json);
+    if (c.failure) return *c.failure;
+    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    const QString title = QStringLiteral("%1: module_%2 %3, %4")
+                              .arg(QLatin1String(kTitleLine))
+                              .arg(index + 1, 2, 10, QLatin1Char('0'))
+                              .arg(commonproc::ModuleNames[index], c.given.join(' '));
+    const QString netlist = circuit::spiceNetlist(design, title);
+    if (netlist.isEmpty()) return NoDesign(index);
+    Outcome o;
+    o.out = netlist.toUtf8();
+    if (!o.out.endsWith('\n')) o.out += '\n';
+    if (json)
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"outputs", Outputs(index, nullptr)},
+                  {"netlist", netlist}};
+    return o;
+}
+
+// The response CSV as JSON rows: one object per point, keyed by the CSV's column names; a
+// figure that could not be computed is null.
+QJsonArray ResponseRows(const QString& csv) {
+    QJsonArray rows;
+    const QStringList lines = csv.split('\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty()) return rows;
+    const QStringList header = lines.first().split(',');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(',');
+        QJsonObject row;
+        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f) {
+            bool ok = false;
+            const double v = fields[f].toDouble(&ok);
+            row[header[f]] = ok ? QJsonValue(v) : QJsonValue();
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+Outcome Response(int index, const QStringList& assignments, int points, bool json) {
+    Calculated c = Calculate(Command::Response, index, assignments, json);
+    if (c.failure) return *c.failure;
+    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    const circuit::Range range = circuit::plotRange(design);
+    if (!design.valid || !range.valid()) return NoDesign(index);
+    const std::vector<double> hz =
+        points ? LogSpaced(range.lowHz, range.highHz, points) : circuit::exportFrequencies(design);
+    const QString csv = circuit::responseCsv(design, circuit::analyse(design, hz));
+    Outcome o;
+    o.out = csv.toUtf8();
+    if (!o.out.endsWith('\n')) o.out += '\n';
+    if (json)
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"outputs", Outputs(index, nullptr)},
+                  {"response", ResponseRows(csv)}};
     return o;
 }
 
@@ -290,6 +395,12 @@ int main(int argc, char* argv[]) {
         case Command::Calc:
             if (inv.csv) return Batch(*index);
             return Print(Calc(*index, inv.assignments, inv.json), inv.json);
+        case Command::Circuit:
+            return Print(CircuitDescription(*index, inv.json), inv.json);
+        case Command::Netlist:
+            return Print(Netlist(*index, inv.assignments, inv.json), inv.json);
+        case Command::Response:
+            return Print(Response(*index, inv.assignments, inv.points, inv.json), inv.json);
         case Command::List:
         case Command::None:
             break;
