@@ -7,7 +7,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "analysis.h"
+#include "circuit.h"
+#include "cliargs.h"
 #include "moduletable.h"
+#include "netlist.h"
 #include "worksheetrules.h"
 
 namespace {
@@ -58,6 +62,9 @@ private slots:
     void errors();
     void workedValues_data();
     void workedValues();
+    void exportsMatchLibrary_data();
+    void exportsMatchLibrary();
+    void responsePoints();
     void needsNoGuiLibrary();
 };
 
@@ -124,6 +131,12 @@ void CliTest::help_data() {
                                  << QByteArray("Usage: reactonomix-calc list");
     QTest::newRow("describe -h") << QStringList{"describe", "-h"}
                                  << QByteArray("Usage: reactonomix-calc describe MODULE");
+    QTest::newRow("circuit --help")
+        << QStringList{"circuit", "--help"} << QByteArray("Usage: reactonomix-calc circuit MODULE");
+    QTest::newRow("netlist -h") << QStringList{"netlist", "-h"}
+                                << QByteArray("Usage: reactonomix-calc netlist MODULE");
+    QTest::newRow("response --help") << QStringList{"response", "--help"}
+                                     << QByteArray("Usage: reactonomix-calc response MODULE");
     QTest::newRow("calc --help, half typed")
         << QStringList{"calc", "99", "x", "--help"}
         << QByteArray("Usage: reactonomix-calc calc MODULE SYMBOL=VALUE");
@@ -151,6 +164,14 @@ void CliTest::json_data() {
     QTest::newRow("bad value") << QStringList{"calc", "11", "f=1x", "--json"} << 2 << false;
     QTest::newRow("usage") << QStringList{"--json", "frob"} << 2 << false;
     QTest::newRow("version") << QStringList{"--json", "--version"} << 0 << true;
+    QTest::newRow("circuit") << QStringList{"circuit", "11", "--json"} << 0 << true;
+    QTest::newRow("netlist") << QStringList{"netlist", "11", "f=10", "Z=600", "--json"} << 0
+                             << true;
+    QTest::newRow("response") << QStringList{"response", "11", "f=10",  "Z=600",
+                                             "--points", "3",  "--json"}
+                              << 0 << true;
+    QTest::newRow("response failed")
+        << QStringList{"response", "11", "Z=600", "--json"} << 1 << false;
 }
 
 void CliTest::json() {
@@ -165,10 +186,9 @@ void CliTest::json() {
     QCOMPARE(o.contains("error"), !ok);
     if (!ok) QVERIFY(r.err.contains(o["error"].toString().toUtf8()));
 
-    const QString command = args.contains("list")       ? "list"
-                            : args.contains("describe") ? "describe"
-                            : args.contains("calc")     ? "calc"
-                                                        : "";
+    QString command;
+    for (const char* c : {"list", "describe", "calc", "circuit", "netlist", "response"})
+        if (args.contains(c)) command = c;
     if (command == "list") {
         const QJsonArray modules = o["modules"].toArray();
         QCOMPARE(modules.size(), 26);
@@ -194,6 +214,21 @@ void CliTest::json() {
         QCOMPARE(o["kind"].toString(), QString("calculation failed"));
         QCOMPARE(o["inputs"].toArray()[3].toObject()["symbol"].toString(), QString("Q"));
         QVERIFY(!o.contains("outputs"));
+    } else if (command == "circuit") {
+        QCOMPARE(o["circuit"].toObject()["module"].toString(), QString("module_11"));
+        QCOMPARE(o["module"].toObject()["number"].toInt(), 11);
+    } else if (command == "netlist") {
+        QVERIFY(o["netlist"].toString().startsWith("Reactonomix v0.1.1: module_11 "));
+        QCOMPARE(o["outputs"].toArray()[1].toObject()["text"].toString(), QString("9549.297"));
+    } else if (command == "response" && ok) {
+        const QJsonArray rows = o["response"].toArray();
+        QCOMPARE(rows.size(), 3);
+        // The constant-k section is 3 dB down at its cutoff, the middle of f/10 ... 10·f.
+        QCOMPARE(rows[1].toObject()["frequency [Hz]"].toDouble(), 10000.0);
+        QVERIFY(qAbs(rows[1].toObject()["S21 [dB]"].toDouble() + 3.0103) < 1e-4);
+    } else if (command == "response") {
+        QCOMPARE(o["kind"].toString(), QString("calculation failed"));
+        QVERIFY(!o.contains("response"));
     } else if (args.contains("--version")) {
         QCOMPARE(o["title"].toString(), QString("Reactonomix v0.1.1"));
     }
@@ -288,6 +323,23 @@ void CliTest::errors_data() {
     QTest::newRow("calculation failed: Collins upward")
         << QStringList{"calc", "1", "Z1=1", "Z2=2", "f=7"} << QByteArray() << 1
         << QByteArray("calculation failed: Collins-filter");
+    QTest::newRow("netlist, calculation failed")
+        << QStringList{"netlist", "3", "Z=8"} << QByteArray() << 1
+        << QByteArray("netlist: calculation failed: Two way crossover filter #1");
+    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3k"} << QByteArray()
+                                         << 2 << QByteArray("response: bad value for f: \"3k\"");
+    QTest::newRow("--points too few")
+        << QStringList{"response", "3", "f=3", "--points", "1"} << QByteArray() << 2
+        << QByteArray(
+               "--points needs a whole number from 2 to "
+               "100000, not \"1\"");
+    QTest::newRow("--points not a number") << QStringList{"response", "3", "--points=many"}
+                                           << QByteArray() << 2 << QByteArray("not \"many\"");
+    QTest::newRow("--points on calc") << QStringList{"calc", "3", "--points", "5"} << QByteArray()
+                                      << 2 << QByteArray("calc: --points belongs to response");
+    QTest::newRow("circuit takes no inputs")
+        << QStringList{"circuit", "3", "f=3"} << QByteArray() << 2
+        << QByteArray("circuit: unexpected argument \"f=3\"");
     QTest::newRow("--csv and inputs") << QStringList{"calc", "11", "--csv", "f=1"} << QByteArray()
                                       << 2 << QByteArray("not from \"f=1\"");
     QTest::newRow("--csv with --json")
@@ -367,6 +419,69 @@ void CliTest::workedValues() {
         QCOMPARE(lines[s],
                  DescriptorField(commonproc::OutputDescriptors[index][s], 4) + ' ' + expected[s]);
     }
+}
+
+void CliTest::exportsMatchLibrary_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("Collins") << 1 << QStringList{"Z1=5", "Z2=0.05", "f=3.5"};
+    QTest::newRow("crossover") << 7 << QStringList{"f=3", "Z=8"};
+    QTest::newRow("low-pass") << 11 << QStringList{"f=10", "Z=600"};
+    QTest::newRow("band-stop, balanced") << 26 << QStringList{"fmin=9", "fmax=11", "Z=600"};
+}
+
+// circuit, netlist and response print what the library makes of the calculated module.
+void CliTest::exportsMatchLibrary() {
+    QFETCH(int, number);
+    QFETCH(QStringList, inputs);
+    const int index = number - 1;
+    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, 0.0);
+    QStringList given;
+    for (int s = 0; s < kSlots; ++s) {
+        const QString symbol = DescriptorField(commonproc::InputDescriptors[index][s], 1);
+        if (symbol.isEmpty()) continue;
+        double value = 0;
+        for (const QString& i : inputs)
+            if (i.section('=', 0, 0) == symbol) value = i.section('=', 1).toDouble();
+        commonproc::SetModuleInput(index, s, value);
+        given << symbol + '=' + QString::number(value, 'g', 12);
+    }
+    QVERIFY(commonproc::CalculateModule(index));
+    const circuit::Design design = circuit::currentDesign(index);
+    QVERIFY(design.valid);
+
+    const QString module = QString::number(number);
+    Run r = calc({"circuit", module});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(jsonOf(r.out), circuit::circuitJson(*circuit::circuitOf(index)));
+
+    r = calc(QStringList{"netlist", module} + inputs);
+    QCOMPARE(r.status, 0);
+    const QString title = QString("Reactonomix v0.1.1: module_%1 %2, %3")
+                              .arg(number, 2, 10, QChar('0'))
+                              .arg(commonproc::ModuleNames[index], given.join(' '));
+    QCOMPARE(QString::fromUtf8(r.out).trimmed(), circuit::spiceNetlist(design, title).trimmed());
+
+    r = calc(QStringList{"response", module} + inputs);
+    QCOMPARE(r.status, 0);
+    const QString csv =
+        circuit::responseCsv(design, circuit::analyse(design, circuit::exportFrequencies(design)));
+    QCOMPARE(QString::fromUtf8(r.out).trimmed(), csv.trimmed());
+}
+
+// --points N spaces N points over the plotted range, both ends included.
+void CliTest::responsePoints() {
+    const Run r = calc({"response", "19", "fmin=9", "fmax=11", "Z=600", "--points", "4"});
+    QCOMPARE(r.status, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[1].split(',')[0], QByteArray("900"));
+    QCOMPARE(lines[4].split(',')[0], QByteArray("110000"));
+    const std::vector<double> hz = cli::LogSpaced(900, 110000, 4);
+    QCOMPARE(hz.size(), std::size_t(4));
+    QVERIFY(qAbs(hz[1] / hz[0] - hz[3] / hz[2]) < 1e-12);
+    QVERIFY(cli::LogSpaced(900, 110000, 1).empty());
+    QVERIFY(cli::LogSpaced(0, 110000, 5).empty());
 }
 
 void CliTest::needsNoGuiLibrary() {
