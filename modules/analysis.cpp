@@ -276,10 +276,15 @@ std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& h
 
 std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& hz,
                                    bool tweeterReversed) {
+    const bool usable = d.valid && d.circuit;
+    return analyse(d, usable ? network(d, tweeterReversed) : Network{}, hz);
+}
+
+std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
+                                   const std::vector<double>& hz) {
     std::vector<ResponsePoint> out;
     out.reserve(hz.size());
-    const bool usable = d.valid && d.circuit;
-    const Network net = usable ? network(d, tweeterReversed) : Network{};
+    const bool usable = d.valid && d.circuit && !net.branches.empty();
     for (double f : hz) {
         ResponsePoint r;
         r.hz = f;
@@ -314,6 +319,15 @@ std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& h
         }
         out.push_back(r);
     }
+    return out;
+}
+
+std::vector<Complex> branchVoltages(const Network& net, double hz) {
+    const auto s = hz > 0 && std::isfinite(hz) ? solveAt(net, kTwoPi * hz) : std::nullopt;
+    if (!s) return {};
+    std::vector<Complex> out;
+    out.reserve(net.branches.size());
+    for (const auto& b : net.branches) out.push_back(across(*s, b.a, b.b));
     return out;
 }
 

@@ -62,6 +62,15 @@ std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& h
 std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& hz,
                                    bool tweeterReversed);
 
+// The same on a network already laid out, whose element values may have been changed (the
+// tolerance draws of the parts list).
+std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
+                                   const std::vector<double>& hz);
+
+// Each branch's voltage (node a − node b) with the source at 1 V, in the order of
+// net.branches, for the parts' stress; empty where the circuit cannot be solved.
+std::vector<Complex> branchVoltages(const Network& net, double hz);
+
 // The plotted range in hertz: f/10 … 10·f, or fmin/10 … 10·fmax for band sections (the lower
 // and the higher of the two, whatever their order). {0, 0} when there is no usable frequency.
 struct Range {

@@ -345,7 +345,8 @@ Design designFor(const Circuit& c, const std::array<double, kSlots>& inputs,
         const auto scale = siScale(descriptorUnit(module->GetOutputDescriptor(pc.slot)));
         ok = ok && scale.has_value();
         d.elementValue[pc.slot] = scale ? outputs[pc.slot] * *scale : 0.0;
-        ok = ok && usable(d.elementValue[pc.slot]);
+        // ∞ is an ideal short or open, which the analysis handles; NaN is no value at all.
+        ok = ok && !std::isnan(d.elementValue[pc.slot]);
     }
     const auto rs = input(c.source.slot), rl = input(c.load.slot);
     ok = ok && rs && rl && usable(*rs) && usable(*rl) && *rs != 0 && *rl != 0;

@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
@@ -495,8 +496,10 @@ void MainWindowTest::layout() {
         QCOMPARE(w_->PairSplitter1->geometry(), QRect(0, 29, 320, area->height() - 33));
         QCOMPARE(w_->Button3->geometry(), QRect(324, area->height() - 29, 112, 25));
         QCOMPARE(w_->Button1->geometry(), QRect(area->width() - 116, area->height() - 29, 112, 25));
-        QCOMPARE(w_->Panel3->geometry(),
+        // The drawing panel is the first of two tabs; it keeps the tabs' full width.
+        QCOMPARE(w_->DrawingTabs->geometry(),
                  QRect(324, 29, area->width() - 328, area->height() - 29 - 6 - 29));
+        QCOMPARE(w_->Panel3->width(), w_->DrawingTabs->width());
     };
     check();
     QCOMPARE(w_->Panel3->width(), 354);

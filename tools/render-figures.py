@@ -2,9 +2,9 @@
 """Draws the circuit figures (figures/module_NN.png) and the program icon.
 
 Every circuit is a ladder: arms that sit either in the signal line ("series") or between the
-signal line and the return line ("shunt"). The table CIRCUITS below describes each module's
-circuit in a line or two; this script turns the descriptions into circuitikz pictures, runs
-pdflatex and rasterises the PDFs with pdftoppm. The PNGs are committed, so only whoever changes
+signal line and the return line ("shunt"). The program describes each module's circuit (the
+reactonomix-circuits tool prints the descriptions as JSON); this script turns them into
+circuitikz pictures, runs pdflatex and rasterises the PDFs with pdftoppm. The PNGs are committed, so only whoever changes
 a drawing needs TeX; the script installs the Debian packages it needs when they are missing.
 
     tools/render-figures.py               all 26 drawings and the icon
@@ -13,6 +13,7 @@ a drawing needs TeX; the script installs the Debian packages it needs when they 
 """
 
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -27,90 +28,45 @@ LONG_SIDE = 1000  # pixels: sharp when enlarged, and still light
 ICON_SIZE = 128
 
 # --- circuit description -------------------------------------------------------------------------
+# The circuits come from the program's own description (the reactonomix-circuits tool prints it
+# as JSON), so the drawings show exactly what the response and the netlist are made from.
+
+BUILD_TOOL = ROOT / "build" / "tools" / "reactonomix-circuits"
 
 
-def L(symbol):
-    return ("E", "L", symbol)
+def group(g):
+    """JSON group to the tuples the layout works on: ("E", kind, symbol), ("S"|"P", parts)."""
+    if "element" in g:
+        return ("E", g["element"], g["symbol"])
+    if "series" in g:
+        return ("S", [group(x) for x in g["series"]])
+    return ("P", [group(x) for x in g["parallel"]])
 
 
-def C(symbol):
-    return ("E", "C", symbol)
+def ladder(arms):
+    return [(a["place"], group(a["group"])) for a in arms]
 
 
-def Spk(name):
-    return ("E", "spk", name)
+def load_circuits(tool):
+    if tool is None:
+        tool = BUILD_TOOL
+        if not tool.exists():
+            subprocess.run(["cmake", "--build", "--preset", "default", "--target",
+                            "reactonomix-circuits"], cwd=ROOT, check=True)
+    out = subprocess.run([str(tool)], capture_output=True, text=True, check=True).stdout
+    circuits = {}
+    for c in json.loads(out)["circuits"]:
+        number = c["index"] + 1
+        if c["kind"] == "section":
+            circuits[number] = {"kind": "section", "ports": tuple(c["ports"]),
+                                "arms": ladder(c["arms"]), "balanced": c["balanced"]}
+        else:
+            circuits[number] = {"kind": c["kind"], "reversed": c["tweeterReversed"],
+                                "branches": [ladder(b) for b in c["branches"]]}
+    return circuits
 
 
-def Ser(*parts):
-    return ("S", list(parts))
-
-
-def Par(*branches):
-    return ("P", list(branches))
-
-
-def s(group):
-    return ("series", group)
-
-
-def p(group):
-    return ("shunt", group)
-
-
-def section(ports, arms, balanced=False):
-    return {"kind": "section", "ports": ports, "arms": arms, "balanced": balanced}
-
-
-def parallel_crossover(tweeter, woofer):
-    """Both branches across the amplifier; each branch ends in its driver."""
-    return {"kind": "parallel", "branches": [tweeter + [p(Spk("tweeter"))],
-                                             woofer + [p(Spk("woofer"))]]}
-
-
-def series_crossover(tweeter, woofer):
-    """Tweeter section over woofer section, the two in series across the amplifier."""
-    return {"kind": "series", "branches": [tweeter + [p(Spk("tweeter"))],
-                                           woofer + [p(Spk("woofer"))]]}
-
-
-Z = ("Z", "Z")
-Z12 = ("Z1", "Z2")
-LC1 = Ser(L("L1"), C("C1"))      # series resonant arm
-TANK2 = Par(L("L2"), C("C2"))    # parallel resonant arm
-
-CIRCUITS = {
-    1: section(Z12, [p(C("C1")), s(L("L")), p(C("C2"))]),
-    2: section(Z12, [s(L("L")), p(C("C")), s(L("L"))]),
-    3: parallel_crossover([s(C("C"))], [s(L("L"))]),
-    4: series_crossover([p(L("L"))], [p(C("C"))]),
-    5: series_crossover([p(L("L1"))], [p(C("C")), s(L("L2"))]),
-    # Two inductors per position: one alone would cross the drivers over at 1.41 f.
-    6: parallel_crossover([s(C("C")), p(Ser(L("L"), L("L")))],
-                          [s(Ser(L("L"), L("L"))), p(C("C"))]),
-    7: parallel_crossover([s(C("C2")), p(L("L2")), s(C("C1"))],
-                          [s(L("L1")), p(C("C3")), s(L("L3"))]),
-    8: series_crossover([p(L("L3")), s(C("C1")), p(L("L2"))],
-                        [p(C("C3")), s(L("L1")), p(C("C2"))]),
-    9: section(Z, [s(L("L")), p(C("C"))]),
-    10: section(Z, [p(C("C")), s(L("L")), p(C("C"))]),
-    11: section(Z, [s(L("L")), p(C("C")), s(L("L"))]),
-    12: section(Z, [s(L("L")), p(C("C")), s(L("L"))], balanced=True),
-    13: section(Z, [p(C("C")), s(L("L")), p(C("C"))], balanced=True),
-    14: section(Z, [s(C("C")), p(L("L"))]),
-    15: section(Z, [s(C("C")), p(L("L")), s(C("C"))]),
-    16: section(Z, [p(L("L")), s(C("C")), p(L("L"))]),
-    17: section(Z, [s(C("C")), p(L("L")), s(C("C"))], balanced=True),
-    18: section(Z, [p(L("L")), s(C("C")), p(L("L"))], balanced=True),
-    19: section(Z, [s(LC1), p(TANK2)]),
-    20: section(Z, [s(LC1), p(TANK2), s(LC1)]),
-    21: section(Z, [p(TANK2), s(LC1), p(TANK2)]),
-    22: section(Z, [s(LC1), p(TANK2), s(LC1)], balanced=True),
-    23: section(Z, [s(TANK2), p(LC1)]),
-    24: section(Z, [s(TANK2), p(LC1), s(TANK2)]),
-    # The band-pass Pi values stop the whole band only with every arm doubled.
-    25: section(Z, [p(Par(LC1, LC1)), s(Ser(TANK2, TANK2)), p(Par(LC1, LC1))]),
-    26: section(Z, [s(TANK2), p(LC1), s(TANK2)], balanced=True),
-}
+CIRCUITS = {}
 
 # --- layout --------------------------------------------------------------------------------------
 
@@ -149,7 +105,11 @@ def offsets(g, pitch=PITCH):
     return out
 
 
+EXTENT = []  # every point placed in the current picture, for its size
+
+
 def pt(v):
+    EXTENT.append(v)
     return f"({v[0]:.2f},{v[1]:.2f})"
 
 
@@ -157,10 +117,18 @@ def add(a, b, k=1.0):
     return (a[0] + k * b[0], a[1] + k * b[1])
 
 
+def label_left(arms):
+    """A first shunt arm followed by a series arm has its label outside, on the left: on the
+    right it would sit as close to the next part as to its own."""
+    return (len(arms) > 1 and arms[0][0] == "shunt" and arms[0][1][0] == "E"
+            and arms[1][0] == "series")
+
+
 class Picture:
-    def __init__(self):
+    def __init__(self, tweeter_reversed=False):
         self.lines = []
         self.dots = set()
+        self.tweeter_reversed = tweeter_reversed
 
     def wire(self, a, b):
         if abs(a[0] - b[0]) > 1e-6 or abs(a[1] - b[1]) > 1e-6:
@@ -174,7 +142,17 @@ class Picture:
         # circuitikz puts l= on the left of the direction of travel and l_= on its right
         key = "l" if (-d[1] * side[0] + d[0] * side[1]) > 0 else "l_"
         if kind == "spk":
-            self.lines.append(f"\\draw {pt(a)} to[loudspeaker, {key}={{\\,\\,{text}}}] {pt(b)};")
+            # The + terminal is marked; a reversed driver is drawn the other way up, its +
+            # terminal on the return line.
+            reversed_ = text == "tweeter" and self.tweeter_reversed
+            plus, minus = (b, a) if reversed_ else (a, b)
+            if reversed_:
+                key = "l_" if key == "l" else "l"
+            self.lines.append(f"\\draw {pt(plus)} to[loudspeaker, {key}={{\\,\\,{text}}}] "
+                              f"{pt(minus)};")
+            mid = ((a[1] + b[1]) / 2)
+            toward = 1 if plus[1] > mid else -1
+            self.lines.append(f"\\node at {pt((a[0] + 0.6, mid + toward * 0.9))} {{\\textbf{{+}}}};")
         else:
             self.lines.append(f"\\draw {pt(a)} to[{kind}, {key}={{{text}}}] {pt(b)};")
 
@@ -233,10 +211,11 @@ class Picture:
                 x += n
             else:
                 offs = offsets(g) if g[0] == "P" else [0.0]
+                outward = (-1, 0) if k == 0 and label_left(arms) else (1, 0)
                 if bottom_start is None:
                     bottom_start = x
                     self.lines.append(f"\\draw {pt((x, bot))} node[ground]{{}};")
-                self.group(g, (x, top), height, (0, -1), (1, 0), (1, 0), pad=0.0)
+                self.group(g, (x, top), height, (0, -1), (1, 0), outward, pad=0.0)
                 for o in offs:
                     open_right = not last or lead_out > 0 or o < offs[-1]
                     if open_right:
@@ -265,16 +244,14 @@ def shunt_height(arms, margin=1.0):
 
 def needs_left_room(arms):
     where, g = arms[0]
-    return where == "shunt" and g[0] == "P"
+    return where == "shunt" and (g[0] == "P" or label_left(arms))
 
 
-def draw_section(pic, c):
-    """Returns how much to enlarge the labels: a long ladder is shown smaller in the panel."""
+def draw_section(pic, c, scale):
+    """Draws with room for labels enlarged by scale."""
     arms = c["arms"]
     room_in = LABEL_ROOM if needs_left_room(arms) else 0
     room_out = LABEL_ROOM if arms[-1][0] == "shunt" else 0
-    end = Picture().ladder(arms, 0.0, 0.0, 1.0, c["balanced"], LEAD + room_in, LEAD + room_out)
-    scale = min(1.6, max(1.0, (end + 2.6) / 11.6))
     height = shunt_height(arms, margin=1.0 * scale)
     if c["balanced"]:
         height = max(height, 3.4 * scale)
@@ -285,10 +262,9 @@ def draw_section(pic, c):
         pic.lines.append(f"\\draw {pt((x, height))} node[ocirc]{{}} {pt((x, 0))} node[ocirc]{{}};")
         shift = -0.3 if anchor == "east" else 0.3
         pic.lines.append(f"\\node[anchor={anchor}] at {pt((x + shift, height / 2))} {{{text}}};")
-    return scale
 
 
-def amplifier(pic, tip, scale):
+def amplifier(pic, tip):
     """A triangle whose output is tip, its return a ground below it."""
     x, y = tip
     pic.lines.append(f"\\draw {pt((x, y))} -- {pt((x - 1.7, y + 1.0))} -- "
@@ -296,55 +272,69 @@ def amplifier(pic, tip, scale):
     foot = (x - 0.85, y - 0.5)
     pic.wire(foot, (foot[0], y - 1.6))
     pic.lines.append(f"\\draw {pt((foot[0], y - 1.6))} node[ground]{{}};")
-    size = 17.28 * scale  # LARGE at 10pt
-    pic.lines.append(f"\\node[anchor=south, font=\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}"
-                     f"\\selectfont] at {pt((x - 1.1, y + 1.05))} "
-                     f"{{amplifier}};")
+    pic.lines.append(f"\\node[anchor=south] at {pt((x - 0.85, y + 1.05))} {{amplifier}};")
+    pic.lines.append(f"\\node[anchor=south west] at {pt((x + 0.05, y + 0.05))} {{\\textbf{{+}}}};")
 
 
-def draw_crossover(pic, c):
-    """Returns how much to enlarge the labels, as draw_section does."""
+def draw_crossover(pic, c, scale):
+    """Draws with room for labels enlarged by scale, as draw_section does."""
     tweeter, woofer = c["branches"]
     ht, hw = shunt_height(tweeter), shunt_height(woofer)
     x0 = 0.0
     lead = LEAD + (0.4 if c["kind"] == "parallel" else 0.6)
-    gap = 2.2 if c["kind"] == "parallel" else 1.2  # the parallel one has grounds in between
-    # Larger labels would only crowd these drawings, which grow both ways with them.
-    scale = 1.0
+    # the parallel one has grounds in between, the series one a label over its woofer section
+    gap = (2.2 if c["kind"] == "parallel" else 1.7) * scale
+
+    def lead_of(arms):
+        return lead + (LABEL_ROOM * scale if label_left(arms) else 0.0)
+
     # where each driver would stand on its own; both go to the farther place, with room for
     # the label of a shunt arm just before it
-    drivers = 0.4 + max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead, lead_out=0.0)
+    drivers = 0.4 + max(Picture().ladder(arms, x0, 0.0, 1.0, lead_in=lead_of(arms), lead_out=0.0)
                         for arms in (tweeter, woofer))
     yw = 0.0
     yt = yw + hw + gap
     for arms, y, h in ((tweeter, yt, ht), (woofer, yw, hw)):
-        pic.ladder(arms, x0, y, h, lead_in=lead, lead_out=0.0,
+        pic.ladder(arms, x0, y, h, lead_in=lead_of(arms), lead_out=0.0,
                    bottom_from_first_shunt=c["kind"] == "parallel", last_at=drivers)
     if c["kind"] == "parallel":
         ym = (yt + yw + hw) / 2
         pic.wire((x0, yt + ht), (x0, yw + hw))
         pic.dot((x0, ym))
-        amplifier(pic, (x0 - 1.6, ym), scale)
+        amplifier(pic, (x0 - 1.6, ym))
         pic.wire((x0 - 1.6, ym), (x0, ym))
     else:
         pic.wire((x0, yt), (x0, yw + hw))
         pic.lines.append(f"\\draw {pt((x0, yw))} node[ground]{{}};")
-        amplifier(pic, (x0 - 1.6, yt + ht), scale)
+        amplifier(pic, (x0 - 1.6, yt + ht))
         pic.wire((x0 - 1.6, yt + ht), (x0, yt + ht))
-    return scale
+
+
+REFERENCE = 11     # the T section: its labels and lines are what every drawing matches in the panel
+MAX_LABELS = 1.6   # larger labels would crowd the parts they name
+
+
+def layout(number, scale):
+    """The picture and its long side in cm (labels roughly included)."""
+    c = CIRCUITS[number]
+    pic = Picture(c.get("reversed", False))
+    EXTENT.clear()
+    (draw_section if c["kind"] == "section" else draw_crossover)(pic, c, scale)
+    xs, ys = [p[0] for p in EXTENT], [p[1] for p in EXTENT]
+    return pic, max(max(xs) - min(xs), max(ys) - min(ys)) + 3.0
 
 
 def figure_tex(number):
-    c = CIRCUITS[number]
-    pic = Picture()
-    scale = 1.0
-    if c["kind"] == "section":
-        scale = draw_section(pic, c)
-    else:
-        scale = draw_crossover(pic, c)
-    size = 24.88 * scale  # Huge at 10pt
+    # Every drawing is shrunk to the same width in the panel, a large one more: its labels,
+    # lines and terminal circles grow with its size so that all come out alike.
+    grow = max(1.0, layout(number, 1.0)[1] / layout(REFERENCE, 1.0)[1])
+    labels = min(MAX_LABELS, grow)
+    pic, _ = layout(number, labels)
+    size = 24.88 * labels  # Huge at 10pt
     return (TEMPLATE.replace("%BODY%", pic.tex())
-            .replace("%FONT%", f"\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}\\selectfont"))
+            .replace("%FONT%", f"\\fontsize{{{size:.1f}}}{{{1.2 * size:.1f}}}\\selectfont")
+            .replace("%LINE%", f"{1.3 * grow:.2f}pt")
+            .replace("%NODES%", f"{0.06 * grow:.3f}"))
 
 
 TEMPLATE = r"""\documentclass[border=12pt]{standalone}
@@ -352,8 +342,8 @@ TEMPLATE = r"""\documentclass[border=12pt]{standalone}
 \usepackage[american]{circuitikz}
 \renewcommand{\familydefault}{\sfdefault}
 \begin{document}
-\begin{circuitikz}[line width=1.3pt, line cap=round, font=\sffamily%FONT%]
-\ctikzset{bipoles/length=1.3cm, monopoles/ground/width=.35, nodes width=.06, label distance=3pt}
+\begin{circuitikz}[line width=%LINE%, line cap=round, font=\sffamily%FONT%]
+\ctikzset{bipoles/length=1.3cm, monopoles/ground/width=.35, nodes width=%NODES%, label distance=3pt}
 %BODY%
 \end{circuitikz}
 \end{document}
@@ -410,7 +400,10 @@ def main():
     ap.add_argument("modules", nargs="*", type=int,
                     help="module numbers 1 to 26 (default: all and the icon)")
     ap.add_argument("--tex", type=Path, help="also write the generated .tex files here")
+    ap.add_argument("--circuits", type=Path,
+                    help="the reactonomix-circuits program (default: build it in build/)")
     args = ap.parse_args()
+    CIRCUITS.update(load_circuits(args.circuits))
     unknown = [n for n in args.modules if n not in CIRCUITS]
     if unknown:
         ap.error(f"no such module: {unknown[0]}")

@@ -28,6 +28,7 @@
 #include "frmpref.h"
 #include "moduletable.h"
 #include "report.h"
+#include "responseview.h"
 #include "version.h"
 #include "worksheetrules.h"
 
@@ -142,6 +143,7 @@ void TForm1::CreateMenus() {
     MenuFile->addSeparator();
     MenuItem9 = entry(MenuFile, tr("&Quit", "MenuItem9"), &TForm1::MenuItem9Click);
     MenuItem9->setIcon(icon(QStyle::SP_DialogCloseButton));
+    CreateExportEntries();
 
     MenuOperation = menuBar()->addMenu(tr("&Operation", "MenuItem16"));
     MenuItem17 =
@@ -280,6 +282,8 @@ void TForm1::CreateWorksheet() {
     Image1 = new QLabel(Panel3);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
+    CreateResponseTab(central);
+    CreatePartsTab();
 
     Button3 = new QPushButton(tr("Reset data (F2)", "Button3"), central);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -317,8 +321,8 @@ void TForm1::ArrangeControls() {
         PairSplitter1->setSizes(
             {kDividerAt, PairSplitter1->height() - kDividerAt - PairSplitter1->handleWidth()});
     }
-    Panel3->setGeometry(panelLeft, top, width - panelLeft - kGap,
-                        buttonTop - kPanelToButtons - top);
+    DrawingTabs->setGeometry(panelLeft, top, width - panelLeft - kGap,
+                             buttonTop - kPanelToButtons - top);
     Button3->setGeometry(panelLeft, buttonTop, kButtonWidth, kButtonHeight);
     Button1->setGeometry(width - kGap - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
 }
@@ -419,6 +423,7 @@ void TForm1::ComboBox1Change() {
     OfferSave();
     ClearModified();
     chosenEntry_ = ComboBox1->currentIndex();
+    Response->clearCurve(ResponseView::NoCurve::ModuleChanged);
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     LoadDrawing();
@@ -514,13 +519,18 @@ void TForm1::MenuItem18Click() {
                 QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
                 QStringLiteral(": ") + DescriptorField(InputDescriptors[CurrentModule][row], 1));
             StringGrid1->item(row, ValueColumn)->setText(QStringLiteral("0"));
+            Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
             return;
         }
         SetModuleInput(CurrentModule, static_cast<Slot>(row), value);
     }
-    if (!CalculateModule(CurrentModule))
+    if (CalculateModule(CurrentModule)) {
+        Response->setDesign(circuit::currentDesign(CurrentModule));
+    } else {
+        Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
         ShowInformation(QCoreApplication::translate(
             "frmmain", "Warning! Calculating error, the result can be wrong.", "message02"));
+    }
     for (int row = 0; row < StringGrid2->rowCount() && row < kSlots; ++row) {
         const QString text = formatValue(GetModuleOutput(CurrentModule, static_cast<Slot>(row)));
         StringGrid2->item(row, ValueColumn)->setText(text.isEmpty() ? QStringLiteral("0") : text);
@@ -531,6 +541,7 @@ void TForm1::MenuItem17Click() {
     FinishCellEdit();
     OfferSave();
     ClearModified();
+    Response->clearCurve(ResponseView::NoCurve::Reset);
     for (int slot = 0; slot < kSlots; ++slot)
         SetModuleInput(CurrentModule, static_cast<Slot>(slot), 0.0);
     for (QTableWidget* grid : {StringGrid1, StringGrid2})
@@ -540,25 +551,44 @@ void TForm1::MenuItem17Click() {
 
 // --- sizing report ------------------------------------------------------------------------
 
-void TForm1::MenuItem14Click() {
-    FinishCellEdit();
-    QFileDialog dialog(this,
-                       QCoreApplication::translate("frmmain", "Save result to file", "message10"));
+QString TForm1::ChooseSaveFile(const QString& title, const QString& filterPairs,
+                               const QString& name) {
+    QFileDialog dialog(this, title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = dialogFilters(QCoreApplication::translate(
-        "frmmain", "text files (*.txt)|*.txt| all files (*.*)|*.*|", "message11"));
+    const QStringList filters = dialogFilters(filterPairs);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     dialog.setDirectory(UserFolder);
-    dialog.selectFile(QStringLiteral("result.txt"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted) return {};
     const QString fileName = dialog.selectedFiles().value(0);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty()) return {};
     if (QFileInfo::exists(fileName) &&
         !AskYesNo(QCoreApplication::translate("frmmain", "File exists, overwrite?", "message07")))
-        return;
+        return {};
+    return fileName;
+}
+
+bool TForm1::WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+    // Written whole or not at all: a failed write leaves an existing file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::MenuItem14Click() {
+    FinishCellEdit();
+    const QString fileName = ChooseSaveFile(
+        QCoreApplication::translate("frmmain", "Save result to file", "message10"),
+        QCoreApplication::translate("frmmain", "text files (*.txt)|*.txt| all files (*.*)|*.*|",
+                                    "message11"),
+        QStringLiteral("result.txt"));
+    if (fileName.isEmpty()) return;
 
     ReportContent content;
     content.heading = QCoreApplication::translate("frmmain", "Sizing report", "message09");
@@ -575,15 +605,7 @@ void TForm1::MenuItem14Click() {
         QString::fromLatin1(kTitleLine) + QLatin1Char(' ') +
         QCoreApplication::translate("frmmain", "A Penniware program - http://%1/", "message17")
             .arg(ServerHost);
-    const QByteArray bytes = reportBytes(reportLines(content));
-
-    // Written whole or not at all: a failed write leaves an existing file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
-        return;
-    }
-    ClearModified();
+    if (WriteWholeFile(fileName, reportBytes(reportLines(content)))) ClearModified();
 }
 
 // --- frame --------------------------------------------------------------------------------

@@ -14,6 +14,9 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTableWidget;
+class QTabWidget;
+class PartsView;
+class ResponseView;
 class TForm2;
 class TForm4;
 
@@ -38,16 +41,19 @@ public:
     QMenu* MenuOperation = nullptr;
     QMenu* MenuConfiguration = nullptr;
     QMenu* MenuHelp = nullptr;
-    QAction* MenuItem14 = nullptr;  // &Save to file..
-    QAction* MenuItem9 = nullptr;   // &Quit
-    QAction* MenuItem17 = nullptr;  // Reset &initial values
-    QAction* MenuItem18 = nullptr;  // &Calculate!
-    QAction* MenuItem12 = nullptr;  // Se&ttings..
-    QAction* MenuItem19 = nullptr;  // Save settin&gs
-    QAction* MenuItem2 = nullptr;   // &Index
-    QAction* MenuItem15 = nullptr;  // Search &new version
-    QAction* MenuItem7 = nullptr;   // On-line &bugreport
-    QAction* MenuItem6 = nullptr;   // &About..
+    QAction* MenuItem14 = nullptr;          // &Save to file..
+    QAction* MenuItem9 = nullptr;           // &Quit
+    QAction* MenuItem17 = nullptr;          // Reset &initial values
+    QAction* MenuItem18 = nullptr;          // &Calculate!
+    QAction* MenuItem12 = nullptr;          // Se&ttings..
+    QAction* MenuItem19 = nullptr;          // Save settin&gs
+    QAction* MenuItem2 = nullptr;           // &Index
+    QAction* MenuItem15 = nullptr;          // Search &new version
+    QAction* MenuItem7 = nullptr;           // On-line &bugreport
+    QAction* MenuItem6 = nullptr;           // &About..
+    QAction* MenuExportNetlist = nullptr;   // Export netlist...
+    QAction* MenuExportResponse = nullptr;  // Export response...
+    QAction* MenuExportParts = nullptr;     // Export parts list...
 
     // Status bar fields.
     QLabel* StatusMode = nullptr;    // " On-line" / " Off-line"
@@ -67,6 +73,9 @@ public:
     QTableWidget* StringGrid2 = nullptr;  // outputs
     QFrame* Panel3 = nullptr;             // drawing panel
     QLabel* Image1 = nullptr;             // the drawing
+    QTabWidget* DrawingTabs = nullptr;    // "Circuit" (Panel3) and "Response"
+    ResponseView* Response = nullptr;     // the response of the last successful calculation
+    PartsView* Parts = nullptr;           // standard values, stress and winding of its parts
     QPushButton* Button3 = nullptr;       // Reset data (F2)
     QPushButton* Button1 = nullptr;       // Calculate! (F3)
 
@@ -74,16 +83,19 @@ public:
     bool WorkModified = false;
 
 public slots:
-    void MenuItem14Click();  // save the sizing report
-    void MenuItem9Click();   // quit
-    void MenuItem17Click();  // reset
-    void MenuItem18Click();  // calculate
-    void MenuItem12Click();  // show Preferences
-    void MenuItem19Click();  // save settings
-    void MenuItem2Click();   // help index
-    void MenuItem15Click();  // search new version
-    void MenuItem7Click();   // bug report
-    void MenuItem6Click();   // About box
+    void MenuItem14Click();      // save the sizing report
+    void MenuItem9Click();       // quit
+    void MenuItem17Click();      // reset
+    void MenuItem18Click();      // calculate
+    void MenuItem12Click();      // show Preferences
+    void MenuItem19Click();      // save settings
+    void MenuItem2Click();       // help index
+    void MenuItem15Click();      // search new version
+    void MenuItem7Click();       // bug report
+    void MenuItem6Click();       // About box
+    void ExportNetlistClick();   // SPICE netlist of the last calculated circuit
+    void ExportResponseClick();  // its response as CSV
+    void ExportPartsClick();     // its parts list as CSV
 
     void ComboBox1Change();         // a module was chosen
     void StringGrid1EditingDone();  // an input cell was edited
@@ -115,6 +127,16 @@ private:
     void SetHintColumns(QTableWidget* grid, bool hints);
     void FinishCellEdit();
     void OfferSave();
+
+    // The drawing panel's tabs, the export entries and Ctrl+C in the grids (frmmain_response).
+    void CreateResponseTab(QWidget* central);
+    void CreateExportEntries();
+    void CreatePartsTab();  // ui/frmmain_parts.cpp: the "Parts" tab and its export entry
+    // The save dialog with the overwrite question, shared by the report and the exports: the
+    // chosen file name, or empty when the user gave up.
+    QString ChooseSaveFile(const QString& title, const QString& filters, const QString& name);
+    // Writes the file whole or not at all; says so and returns false on failure.
+    bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
 
     void ShowInformation(const QString& text);
     bool AskYesNo(const QString& text);

@@ -1,0 +1,298 @@
+// The Response tab of the real window: why there is no curve before F3, after a failed
+// calculation, after F2 and after a change of module; the curves, legend and readout of a
+// calculation; the netlist and CSV exports through the real save dialog; Ctrl+C in the grids.
+#include <qcustomplot.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "responseview.h"
+#include "testsupport.h"
+
+using namespace commonproc;
+
+namespace {
+
+QString text(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void chooseFile(ModalDriver& driver, const QString& path, QString* title = nullptr) {
+    driver.expect([&driver, path, title](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (title) *title = dialog->windowTitle() + " | " + dialog->nameFilters().join(';');
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+}  // namespace
+
+class ResponseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void circuitTabFirstPlotMadeOnDemand();
+    void noCurveTexts();
+    void sectionCurves();
+    void crossoverCurvesAndLegend();
+    void exportNetlist();
+    void exportResponse();
+    void exportWithoutCalculation();
+    void copyGridRows();
+
+private:
+    void selectModule(const QString& name);
+    void setInputs(const QStringList& values);
+    void calculate();
+    void showResponse();
+
+    TempHome home_;
+    std::unique_ptr<TForm1> w_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void ResponseTest::initTestCase() {
+    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
+}
+
+void ResponseTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    w_ = std::make_unique<TForm1>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    UserFolder = dir_->path() + QLatin1Char('/');
+}
+
+void ResponseTest::cleanup() {
+    w_.reset();
+    dir_.reset();
+}
+
+void ResponseTest::selectModule(const QString& name) {
+    const int entry = w_->ComboBox1->findText(name);
+    QVERIFY2(entry >= 0, qPrintable(name));
+    w_->ComboBox1->setCurrentIndex(entry);
+    emit w_->ComboBox1->activated(entry);
+}
+
+void ResponseTest::setInputs(const QStringList& values) {
+    for (int row = 0; row < values.size(); ++row)
+        w_->StringGrid1->item(row, 1)->setText(values[row]);
+}
+
+void ResponseTest::calculate() {
+    w_->MenuItem18Click();
+}
+
+void ResponseTest::showResponse() {
+    w_->DrawingTabs->setCurrentWidget(w_->Response);
+    QTRY_VERIFY(w_->Response->isVisible());
+}
+
+void ResponseTest::circuitTabFirstPlotMadeOnDemand() {
+    QCOMPARE(w_->DrawingTabs->count(), 3);  // and "Parts"
+    QCOMPARE(w_->DrawingTabs->tabText(0), QString("Circuit"));
+    QCOMPARE(w_->DrawingTabs->tabText(1), QString("Response"));
+    QCOMPARE(w_->DrawingTabs->currentWidget(), w_->Panel3);
+    QVERIFY(w_->Response->plot() == nullptr);  // start-up did not wait for it
+    showResponse();
+    QVERIFY(w_->Response->plot() != nullptr);
+}
+
+void ResponseTest::noCurveTexts() {
+    showResponse();
+    auto notice = [this] { return w_->Response->findChild<QLabel*>("ResponseNotice")->text(); };
+    QVERIFY(notice().contains("Calculate! (F3)"));
+    QVERIFY(!w_->Response->hasDesign());
+
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    QVERIFY(w_->Response->hasDesign());
+    QVERIFY(w_->Response->noticeText().isEmpty());
+    // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
+    QCOMPARE(w_->Response->plot()->graphCount(), 3 + 3);
+
+    // F2
+    ModalDriver driver;
+    w_->MenuItem17Click();
+    QVERIFY(!w_->Response->hasDesign());
+    QVERIFY(notice().contains("reset (F2)"));
+
+    // a failed calculation: a zero impedance
+    setInputs({"9", "11", "0"});
+    driver.answer(QMessageBox::Ok);
+    calculate();
+    QVERIFY(driver.allDone());
+    QVERIFY(!w_->Response->hasDesign());
+    QVERIFY(notice().contains("failed"));
+    QCOMPARE(w_->Response->plot()->graphCount(), 0);
+
+    // a change of module after a calculation
+    setInputs({"9", "11", "600"});
+    calculate();
+    QVERIFY(w_->Response->hasDesign());
+    selectModule("Collins-filter");
+    QVERIFY(notice().contains("another circuit"));
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+void ResponseTest::sectionCurves() {
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    showResponse();  // the plot is made now, from the stored design
+    QCustomPlot* plot = w_->Response->plot();
+    QCOMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay
+    QCOMPARE(plot->graph(0)->name(), QString("S21 [dB]"));
+    QVERIFY(plot->xAxis->scaleType() == QCPAxis::stLogarithmic);
+    QVERIFY(plot->xAxis->label().contains("kHz"));
+    QVERIFY(qAbs(plot->xAxis->range().lower - 0.9) < 1e-9);
+    QVERIFY(qAbs(plot->xAxis->range().upper - 110) < 1e-9);
+    // markers at fmin and fmax
+    QStringList markers;
+    for (int i = 0; i < plot->itemCount(); ++i)
+        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
+            if (t->objectName() != "PartsNote") markers << t->text();
+    QCOMPARE(markers, (QStringList{"fmin", "fmax"}));
+    // the readout nearest to f0 (200 points a decade from 0.9 kHz)
+    const QString at = w_->Response->readoutAt(10000);
+    QVERIFY2(at.startsWith("f = 9.983 kHz") && at.contains("S21 0.00 dB"), qPrintable(at));
+    // the pointer over the plot
+    const QPoint middle = plot->axisRect()->rect().center();
+    QMouseEvent move(QEvent::MouseMove, middle, plot->mapToGlobal(middle), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QTRY_VERIFY(w_->Response->readout()->text().startsWith("f = "));
+}
+
+void ResponseTest::crossoverCurvesAndLegend() {
+    showResponse();
+    selectModule("Two way crossover filter #4");
+    setInputs({"3", "8"});
+    calculate();
+    QCustomPlot* plot = w_->Response->plot();
+    QCOMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
+    QStringList names;
+    for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
+    QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
+    QVERIFY(plot->legend->visible());
+    QCOMPARE(plot->legend->itemCount(), 4 + 2);  // "tolerance band", "standard values"
+    // drawn with the tweeter reversed: the sum stays within about +3 dB, no notch at f
+    for (const auto& p : w_->Response->points()) {
+        QVERIFY(p.computed);
+        QVERIFY2(p.sumDb > -0.1 && p.sumDb < 3.1, qPrintable(QString::number(p.sumDb)));
+    }
+}
+
+void ResponseTest::exportNetlist() {
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    ModalDriver driver;
+    const QString path = dir_->filePath("bp.cir");
+    QString dialog;
+    chooseFile(driver, path, &dialog);
+    w_->ExportNetlistClick();
+    QVERIFY(driver.allDone());
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(dialog, QString("Export netlist | SPICE netlists (*.cir);all files (*)"));
+    const QStringList lines = text(path).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.first().contains("Asymmetric band pass T-section filter"));
+    QCOMPARE(lines.filter(QRegularExpression("^L1_\\d ")).size(), 2);
+    QCOMPARE(lines.filter(QRegularExpression("^C2_\\d ")).size(), 1);
+    QVERIFY(lines.contains("RS src in 600"));
+    QVERIFY(lines.contains(".ac dec 50 900 110000"));
+    QCOMPARE(lines.last(), QString(".end"));
+
+    // an existing file: the overwrite question, answered No, keeps it
+    QFile::remove(path);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    chooseFile(driver, path);
+    driver.answer(QMessageBox::No);
+    w_->ExportNetlistClick();
+    QVERIFY(driver.allDone());
+    QCOMPARE(text(path), QString("old"));
+    QCOMPARE(driver.texts.last(), QString("File exists, overwrite?"));
+}
+
+void ResponseTest::exportResponse() {
+    QLocale::setDefault(QLocale(QLocale::Hungarian));  // the CSV keeps "." all the same
+    selectModule("Two way crossover filter #4");
+    setInputs({"3", "8"});
+    calculate();
+    ModalDriver driver;
+    const QString path = dir_->filePath("xo.csv");
+    chooseFile(driver, path);
+    w_->ExportResponseClick();
+    QVERIFY(driver.allDone());
+    QLocale::setDefault(QLocale::c());
+    const QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
+    QVERIFY(rows.size() >= 101);
+    double nearest = 1e9, tweeterAtF = 0, wooferAtF = 0;
+    for (const QString& row : rows.mid(1)) {
+        const QStringList f = row.split(',');
+        QCOMPARE(f.size(), 5);
+        bool ok = false;
+        const double hz = f[0].toDouble(&ok);
+        QVERIFY(ok);
+        if (qAbs(hz - 3000) < nearest) {
+            nearest = qAbs(hz - 3000);
+            tweeterAtF = f[1].toDouble();
+            wooferAtF = f[2].toDouble();
+        }
+    }
+    QCOMPARE(nearest, 0.0);  // 3 kHz lies on the grid (300 Hz … 30 kHz, 50 a decade)
+    QVERIFY(qAbs(tweeterAtF + 3.0103) < 1e-3 && qAbs(wooferAtF + 3.0103) < 1e-3);
+}
+
+void ResponseTest::exportWithoutCalculation() {
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+    w_->ExportNetlistClick();
+    QVERIFY(driver.allDone());
+    QVERIFY(driver.texts.last().contains("Calculate! (F3)"));
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+}
+
+void ResponseTest::copyGridRows() {
+    selectModule("Two way crossover filter #4");
+    setInputs({"3", "8"});
+    calculate();
+    w_->StringGrid2->setFocus();
+    QTest::keyClick(w_->StringGrid2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("C\t4.689\tµF\nL\t300.105\tµH\n"));
+    w_->StringGrid1->setFocus();
+    QTest::keyClick(w_->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("f\t3\tkHz\nZ\t8\tΩ\n"));
+}
+
+QTEST_MAIN(ResponseTest)
+#include "tst_response.moc"
