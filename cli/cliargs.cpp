@@ -11,7 +11,8 @@ std::optional<Command> CommandFrom(const QString& word) {
     static const std::pair<const char*, Command> commands[] = {
         {"list", Command::List},       {"describe", Command::Describe},
         {"calc", Command::Calc},       {"circuit", Command::Circuit},
-        {"netlist", Command::Netlist}, {"response", Command::Response}};
+        {"netlist", Command::Netlist}, {"response", Command::Response},
+        {"parts", Command::Parts}};
     for (const auto& [name, command] : commands)
         if (word == QLatin1String(name)) return command;
     return std::nullopt;
@@ -21,7 +22,8 @@ bool TakesModule(Command command) {
     return command != Command::List && command != Command::None;
 }
 bool TakesInputs(Command command) {
-    return command == Command::Calc || command == Command::Netlist || command == Command::Response;
+    return command == Command::Calc || command == Command::Netlist ||
+           command == Command::Response || command == Command::Parts;
 }
 }  // namespace
 
@@ -39,6 +41,8 @@ QString CommandName(Command command) {
             return QStringLiteral("netlist");
         case Command::Response:
             return QStringLiteral("response");
+        case Command::Parts:
+            return QStringLiteral("parts");
         case Command::None:
             break;
     }
@@ -81,6 +85,19 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
                          .arg(kMinPoints)
                          .arg(kMaxPoints)
                          .arg(text));
+        } else if (a == QLatin1String("--series") || a.startsWith(QLatin1String("--series="))) {
+            const bool joined = a.size() > 8;
+            inv.series = joined ? a.mid(9) : i + 1 < arguments.size() ? arguments[++i] : "";
+            if (inv.series.isEmpty()) fail(QStringLiteral("--series needs a series name"));
+        } else if (a == QLatin1String("--power") || a.startsWith(QLatin1String("--power="))) {
+            const bool joined = a.size() > 7;
+            const QString text = joined ? a.mid(8) : i + 1 < arguments.size() ? arguments[++i] : "";
+            const std::optional<double> watts = parseValue(text);
+            inv.power = watts.value_or(0);
+            if (!watts || !(inv.power > 0) || inv.power > kMaxPower)
+                fail(QStringLiteral("--power needs watts above 0, at most %1, not \"%2\"")
+                         .arg(kMaxPower)
+                         .arg(text));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (inv.command == Command::None) {
@@ -110,6 +127,9 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             fail(QStringLiteral("%1: --csv belongs to calc").arg(CommandName(inv.command)));
         else if (inv.points != 0 && inv.command != Command::Response)
             fail(QStringLiteral("%1: --points belongs to response").arg(CommandName(inv.command)));
+        else if ((!inv.series.isEmpty() || inv.power != 0) && inv.command != Command::Parts)
+            fail(QStringLiteral("%1: --series and --power belong to parts")
+                     .arg(CommandName(inv.command)));
         else if (inv.csv && inv.json)
             fail(QStringLiteral("calc: --csv and --json exclude each other"));
         else if (inv.csv && !inv.assignments.isEmpty())

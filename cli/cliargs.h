@@ -10,11 +10,13 @@
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
 
-enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response };
+enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts };
 
 // The bounds of response --points.
 constexpr int kMinPoints = 2;
 constexpr int kMaxPoints = 100000;
+// The bound of parts --power, in watts.
+constexpr double kMaxPower = 1e6;
 
 // Exit statuses: a calculation that failed, a usage error or bad input.
 constexpr int kExitFailed = 1;
@@ -28,6 +30,8 @@ struct Invocation {
     bool csv = false;         // calc --csv: rows of inputs from standard input
     QString lang;             // --lang CODE; empty for the LANG variable
     int points = 0;           // response --points N; 0 for the exports' own spacing
+    QString series;           // parts --series NAME as typed; empty for E12
+    double power = 0;         // parts --power W; 0 for the Parts tab's default
     QString module;           // MODULE as typed
     QStringList assignments;  // SYMBOL=VALUE as typed, in order
 };

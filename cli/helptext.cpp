@@ -18,6 +18,8 @@ constexpr char kProgramHelp[] =
     "                               the sized circuit as a SPICE netlist\n"
     "  response MODULE SYMBOL=VALUE... [--points N]\n"
     "                               the sized circuit's frequency response as CSV\n"
+    "  parts MODULE SYMBOL=VALUE... [--series E12] [--power W]\n"
+    "                               the parts list: standard values and ratings, as CSV\n"
     "\n"
     "MODULE is a module's number, 1 to 26 (as in module_01 ... module_26), or its exact name.\n"
     "\n"
@@ -77,6 +79,17 @@ constexpr char kResponseHelp[] =
     "\n"
     "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
     "                without it, 50 points per decade as in the netlist's sweep\n";
+constexpr char kPartsHelp[] =
+    "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [--json]\n"
+    "\n"
+    "Calculates the module (as calc does) and prints the parts list of the drawn circuit as\n"
+    "CSV: symbol, quantity, standard value with its unit, tolerance (5 %) and rating (the peak\n"
+    "voltage across a capacitor or the RMS current through an inductor, the largest over the\n"
+    "plotted range, at the stated power). RF or audio figures only: a DC voltage comes on top.\n"
+    "\n"
+    "  --series NAME  standard values from exact, E6, E12, E24, E48, E96 or E192 (default E12)\n"
+    "  --power W      power in watts (default 100): delivered to the load of a section, or\n"
+    "                 the amplifier's power into the drivers' Z of a crossover\n";
 }  // namespace
 
 const char* HelpText(Command command) {
@@ -93,6 +106,8 @@ const char* HelpText(Command command) {
             return kNetlistHelp;
         case Command::Response:
             return kResponseHelp;
+        case Command::Parts:
+            return kPartsHelp;
         case Command::None:
             break;
     }

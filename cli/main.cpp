@@ -14,9 +14,11 @@
 #include "circuit.h"
 #include "cliargs.h"
 #include "csv.h"
+#include "eseries.h"
 #include "helptext.h"
 #include "moduletable.h"
 #include "netlist.h"
+#include "parts.h"
 #include "translations.h"
 #include "version.h"
 #include "worksheetrules.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr std::size_t kMaxCsvLine = 65536;
 constexpr std::size_t kFlushAt = 1 << 16;
+constexpr double kDefaultPower = 100;  // W, as the Parts tab starts
 
 // What one run prints: everything is built first and written at the end, so a failure never
 // leaves a half-written result on standard output.
@@ -261,6 +264,59 @@ Outcome Response(int index, const QStringList& assignments, int points, bool jso
     return o;
 }
 
+Outcome Parts(int index, const Invocation& inv) {
+    const QString seriesName = inv.series.isEmpty() ? QStringLiteral("E12") : inv.series;
+    const std::optional<eseries::Series> series = eseries::seriesFromName(seriesName);
+    if (!series)
+        return Failure(kExitUsage, "usage",
+                       QStringLiteral("parts: unknown series \"%1\" (exact, E6, E12, E24, E48, "
+                                      "E96, E192)")
+                           .arg(seriesName));
+    Calculated c = Calculate(Command::Parts, index, inv.assignments, inv.json);
+    if (c.failure) return *c.failure;
+    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
+
+    // The Parts tab's defaults: both kinds from one series, ±5 %, 100 W, an air-core coil.
+    parts::Choice choice;
+    choice.capacitorSeries = choice.inductorSeries = *series;
+    const double watts = inv.power > 0 ? inv.power : kDefaultPower;
+    const std::vector<parts::PartRow> rows = parts::partRows(
+        design, choice, watts, parts::Winding{}, circuit::exportFrequencies(design));
+
+    Outcome o;
+    o.out = parts::partsListCsv(rows).toUtf8();
+    if (inv.json) {
+        QJsonArray list;
+        for (const parts::PartRow& row : rows) {
+            const bool capacitor = row.type == circuit::ElementType::Capacitor;
+            QJsonObject item{{"symbol", row.symbol},
+                             {"quantity", row.count},
+                             {"unit", capacitor ? "F" : "H"},
+                             {"computed", row.computed},
+                             {"tolerancePercent", row.tolerancePercent},
+                             {"rating", parts::ratingText(row)}};
+            item["standard"] = row.hasStandard ? QJsonValue(row.standard) : QJsonValue();
+            item["deviationPercent"] =
+                row.hasStandard ? QJsonValue(row.deviationPercent) : QJsonValue();
+            if (row.stress.computed)
+                item["stress"] = QJsonObject{{"unit", capacitor ? "V peak" : "A RMS"},
+                                             {"atDesign", row.stress.atDesign},
+                                             {"maximum", row.stress.maximum},
+                                             {"maximumHz", row.stress.maximumHz}};
+            if (row.turns) item["turns"] = *row.turns;
+            list.append(item);
+        }
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"outputs", Outputs(index, nullptr)},
+                  {"series", eseries::seriesName(*series)},
+                  {"power", watts},
+                  {"parts", list}};
+    }
+    return o;
+}
+
 void Complain(const QString& message) {
     std::fprintf(stderr, "reactonomix-calc: %s\n", message.toUtf8().constData());
 }
@@ -401,6 +457,8 @@ int main(int argc, char* argv[]) {
             return Print(Netlist(*index, inv.assignments, inv.json), inv.json);
         case Command::Response:
             return Print(Response(*index, inv.assignments, inv.points, inv.json), inv.json);
+        case Command::Parts:
+            return Print(Parts(*index, inv), inv.json);
         case Command::List:
         case Command::None:
             break;

@@ -12,6 +12,7 @@
 #include "cliargs.h"
 #include "moduletable.h"
 #include "netlist.h"
+#include "parts.h"
 #include "worksheetrules.h"
 
 namespace {
@@ -137,6 +138,8 @@ void CliTest::help_data() {
                                 << QByteArray("Usage: reactonomix-calc netlist MODULE");
     QTest::newRow("response --help") << QStringList{"response", "--help"}
                                      << QByteArray("Usage: reactonomix-calc response MODULE");
+    QTest::newRow("parts --help") << QStringList{"parts", "--help"}
+                                  << QByteArray("Usage: reactonomix-calc parts MODULE");
     QTest::newRow("calc --help, half typed")
         << QStringList{"calc", "99", "x", "--help"}
         << QByteArray("Usage: reactonomix-calc calc MODULE SYMBOL=VALUE");
@@ -170,6 +173,9 @@ void CliTest::json_data() {
     QTest::newRow("response") << QStringList{"response", "11", "f=10",  "Z=600",
                                              "--points", "3",  "--json"}
                               << 0 << true;
+    QTest::newRow("parts") << QStringList{"parts",    "11",  "f=10",       "Z=600",
+                                          "--series", "E24", "--power=50", "--json"}
+                           << 0 << true;
     QTest::newRow("response failed")
         << QStringList{"response", "11", "Z=600", "--json"} << 1 << false;
 }
@@ -226,6 +232,16 @@ void CliTest::json() {
         // The constant-k section is 3 dB down at its cutoff, the middle of f/10 ... 10·f.
         QCOMPARE(rows[1].toObject()["frequency [Hz]"].toDouble(), 10000.0);
         QVERIFY(qAbs(rows[1].toObject()["S21 [dB]"].toDouble() + 3.0103) < 1e-4);
+    } else if (command == "parts") {
+        QCOMPARE(o["series"].toString(), QString("E24"));
+        QCOMPARE(o["power"].toDouble(), 50.0);
+        const QJsonArray list = o["parts"].toArray();
+        QCOMPARE(list.size(), 2);
+        // The T-section draws its L twice; 53.052 nF is E24's 51 nF.
+        QCOMPARE(list[0].toObject()["symbol"].toString(), QString("C"));
+        QCOMPARE(list[0].toObject()["standard"].toDouble(), 51e-9);
+        QCOMPARE(list[1].toObject()["quantity"].toInt(), 2);
+        QVERIFY(list[1].toObject()["stress"].toObject()["maximum"].toDouble() > 0);
     } else if (command == "response") {
         QCOMPARE(o["kind"].toString(), QString("calculation failed"));
         QVERIFY(!o.contains("response"));
@@ -337,6 +353,20 @@ void CliTest::errors_data() {
                                            << QByteArray() << 2 << QByteArray("not \"many\"");
     QTest::newRow("--points on calc") << QStringList{"calc", "3", "--points", "5"} << QByteArray()
                                       << 2 << QByteArray("calc: --points belongs to response");
+    QTest::newRow("unknown series")
+        << QStringList{"parts", "11", "f=1", "--series", "E13"} << QByteArray() << 2
+        << QByteArray("parts: unknown series \"E13\"");
+    QTest::newRow("--power not above 0")
+        << QStringList{"parts", "11", "f=1", "--power", "0"} << QByteArray() << 2
+        << QByteArray("--power needs watts above 0");
+    QTest::newRow("--series on response")
+        << QStringList{"response", "11", "--series=E6"} << QByteArray() << 2
+        << QByteArray(
+               "response: --series and --power belong "
+               "to parts");
+    QTest::newRow("parts, calculation failed")
+        << QStringList{"parts", "2", "Z2=50", "f=7"} << QByteArray() << 1
+        << QByteArray("parts: calculation failed: Seefried impedance transformer");
     QTest::newRow("circuit takes no inputs")
         << QStringList{"circuit", "3", "f=3"} << QByteArray() << 2
         << QByteArray("circuit: unexpected argument \"f=3\"");
@@ -467,6 +497,12 @@ void CliTest::exportsMatchLibrary() {
     const QString csv =
         circuit::responseCsv(design, circuit::analyse(design, circuit::exportFrequencies(design)));
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), csv.trimmed());
+
+    r = calc(QStringList{"parts", module, "--power", "25"} + inputs);
+    QCOMPARE(r.status, 0);
+    const std::vector<parts::PartRow> rows = parts::partRows(
+        design, parts::Choice{}, 25, parts::Winding{}, circuit::exportFrequencies(design));
+    QCOMPARE(QString::fromUtf8(r.out), parts::partsListCsv(rows));
 }
 
 // --points N spaces N points over the plotted range, both ends included.
