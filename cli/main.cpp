@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 
