@@ -53,8 +53,11 @@ dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 # No network: the homepage and screenshot addresses are checked for form, not fetched.
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
-lintian --fail-on error "$deb" 2>&1 | grep -v "running with root privileges" || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+# Errors fail the check; the warnings left are explained in packaging/README.md.
+lintian_ok=true
+lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || lintian_ok=false
+grep -v "running with root privileges" "$work/lintian.txt" || true
+$lintian_ok || fail "lintian reports errors"
 
 step "install with apt"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
