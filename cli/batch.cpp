@@ -1,0 +1,119 @@
+#include "batch.h"
+
+#include <array>
+
+#include "csv.h"
+#include "moduletable.h"
+#include "worksheetrules.h"
+
+namespace cli {
+
+std::string ValueText(double value) {
+    const QString text = formatValue(value);
+    return text.isEmpty() ? std::string("0") : text.toStdString();
+}
+
+QString CalculationFailure(const QString& moduleName) {
+    return QStringLiteral(
+               "calculation failed: %1 cannot be sized from these inputs (a division by zero, "
+               "an invalid operation, an overflow, or inputs the circuit refuses)")
+        .arg(moduleName);
+}
+
+bool LayoutFromHeader(int module, const std::vector<std::string>& header, CsvLayout& layout,
+                      QString& error) {
+    layout = CsvLayout{};
+    layout.module = module;
+    QStringList symbols;
+    for (int s = 0; s < kSlots; ++s)
+        symbols << DescriptorField(commonproc::InputDescriptors[module][s], 1);
+    std::array<bool, kSlots> seen{};
+    std::string line;
+    for (const std::string& raw : header) {
+        const QString name = QString::fromUtf8(raw).trimmed();
+        const qsizetype slot = name.isEmpty() ? -1 : symbols.indexOf(name);
+        if (slot < 0) {
+            QStringList known;
+            for (const QString& s : symbols)
+                if (!s.isEmpty()) known << s;
+            error = QStringLiteral("header: unknown symbol \"%1\" (inputs: %2)")
+                        .arg(name, known.join(QStringLiteral(", ")));
+            return false;
+        }
+        if (seen[slot]) {
+            error = QStringLiteral("header: %1 named twice").arg(name);
+            return false;
+        }
+        seen[slot] = true;
+        layout.slotOf.push_back(int(slot));
+        if (!line.empty()) line.push_back(',');
+        AppendCsvField(line, name.toStdString());
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        const QString symbol = DescriptorField(commonproc::OutputDescriptors[module][s], 1);
+        if (symbol.isEmpty()) continue;
+        layout.outputSlots.push_back(s);
+        line.push_back(',');
+        AppendCsvField(line, symbol.toStdString());
+    }
+    line += ",error\n";
+    layout.header = std::move(line);
+    return true;
+}
+
+void AppendBadRow(const CsvLayout& layout, std::string_view reason, std::string& out) {
+    out.append(layout.slotOf.size() - 1 + layout.outputSlots.size() + 1, ',');
+    AppendCsvField(out, reason);
+    out.push_back('\n');
+}
+
+RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fields, bool splitOk,
+                     std::string& out, std::string& error) {
+    error.clear();
+    if (!splitOk) {
+        error = "unreadable CSV: a quote left open or text after a closing quote";
+        AppendBadRow(layout, error, out);
+        return RowStatus::BadInput;
+    }
+    const std::size_t columns = layout.slotOf.size();
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c > 0) out.push_back(',');
+        if (c < fields.size()) AppendCsvField(out, fields[c]);
+    }
+    auto finish = [&](RowStatus status) {
+        out.append(layout.outputSlots.size() + 1, ',');
+        AppendCsvField(out, error);
+        out.push_back('\n');
+        return status;
+    };
+    if (fields.size() != columns) {
+        error =
+            std::to_string(fields.size()) + " fields, the header has " + std::to_string(columns);
+        return finish(RowStatus::BadInput);
+    }
+    std::array<double, kSlots> values{};
+    for (std::size_t c = 0; c < columns; ++c) {
+        const std::optional<double> v = parseValue(QString::fromUtf8(fields[c]));
+        if (!v) {
+            const QString symbol =
+                DescriptorField(commonproc::InputDescriptors[layout.module][layout.slotOf[c]], 1);
+            error = "bad value for " + symbol.toStdString() + ": \"" + fields[c] + "\"";
+            return finish(RowStatus::BadInput);
+        }
+        values[layout.slotOf[c]] = *v;
+    }
+    const auto index = static_cast<ModuleIndex>(layout.module);
+    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, values[s]);
+    if (!commonproc::CalculateModule(index)) {
+        error = "calculation failed";
+        return finish(RowStatus::Failed);
+    }
+    for (int slot : layout.outputSlots) {
+        out.push_back(',');
+        out += ValueText(commonproc::GetModuleOutput(index, Slot(slot)));
+    }
+    out += ",\n";
+    return RowStatus::Ok;
+}
+
+}  // namespace cli

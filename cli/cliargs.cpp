@@ -1,0 +1,188 @@
+#include "cliargs.h"
+
+#include <cmath>
+
+#include "worksheetrules.h"
+
+namespace cli {
+
+namespace {
+std::optional<Command> CommandFrom(const QString& word) {
+    static const std::pair<const char*, Command> commands[] = {
+        {"list", Command::List},       {"describe", Command::Describe},
+        {"calc", Command::Calc},       {"circuit", Command::Circuit},
+        {"netlist", Command::Netlist}, {"response", Command::Response}};
+    for (const auto& [name, command] : commands)
+        if (word == QLatin1String(name)) return command;
+    return std::nullopt;
+}
+
+bool TakesModule(Command command) {
+    return command != Command::List && command != Command::None;
+}
+bool TakesInputs(Command command) {
+    return command == Command::Calc || command == Command::Netlist || command == Command::Response;
+}
+}  // namespace
+
+QString CommandName(Command command) {
+    switch (command) {
+        case Command::List:
+            return QStringLiteral("list");
+        case Command::Describe:
+            return QStringLiteral("describe");
+        case Command::Calc:
+            return QStringLiteral("calc");
+        case Command::Circuit:
+            return QStringLiteral("circuit");
+        case Command::Netlist:
+            return QStringLiteral("netlist");
+        case Command::Response:
+            return QStringLiteral("response");
+        case Command::None:
+            break;
+    }
+    return {};
+}
+
+ParsedArguments ParseArguments(const QStringList& arguments) {
+    ParsedArguments parsed;
+    Invocation& inv = parsed.invocation;
+    QString firstError;
+    auto fail = [&](const QString& message) {
+        if (firstError.isEmpty()) firstError = message;
+    };
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            inv.help = true;
+        } else if (a == QLatin1String("--version")) {
+            inv.version = true;
+        } else if (a == QLatin1String("--json")) {
+            inv.json = true;
+        } else if (a == QLatin1String("--csv")) {
+            inv.csv = true;
+        } else if (a == QLatin1String("--lang")) {
+            if (i + 1 < arguments.size())
+                inv.lang = arguments[++i];
+            else
+                fail(QStringLiteral("--lang needs a language code"));
+        } else if (a.startsWith(QLatin1String("--lang="))) {
+            inv.lang = a.mid(7);
+            if (inv.lang.isEmpty()) fail(QStringLiteral("--lang needs a language code"));
+        } else if (a == QLatin1String("--points") || a.startsWith(QLatin1String("--points="))) {
+            const bool joined = a.size() > 8;
+            const QString text = joined ? a.mid(9) : i + 1 < arguments.size() ? arguments[++i] : "";
+            bool ok = false;
+            inv.points = text.toInt(&ok);
+            if (!ok || inv.points < kMinPoints || inv.points > kMaxPoints)
+                fail(QStringLiteral("--points needs a whole number from %1 to %2, not \"%3\"")
+                         .arg(kMinPoints)
+                         .arg(kMaxPoints)
+                         .arg(text));
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            fail(QStringLiteral("unknown option \"%1\"").arg(a));
+        } else if (inv.command == Command::None) {
+            const std::optional<Command> command = CommandFrom(a);
+            if (command)
+                inv.command = *command;
+            else
+                fail(QStringLiteral("unknown command \"%1\"").arg(a));
+        } else if (TakesModule(inv.command) && inv.module.isNull()) {
+            inv.module = a;
+        } else if (TakesInputs(inv.command)) {
+            inv.assignments << a;
+        } else {
+            fail(QStringLiteral("%1: unexpected argument \"%2\"").arg(CommandName(inv.command), a));
+        }
+    }
+
+    // Help and version answer whatever else the line holds, so a half-typed command still
+    // shows how to finish it.
+    if (inv.help || inv.version) return parsed;
+    if (firstError.isEmpty()) {
+        if (inv.command == Command::None)
+            fail(QStringLiteral("no command given"));
+        else if (TakesModule(inv.command) && inv.module.isNull())
+            fail(QStringLiteral("%1: MODULE missing").arg(CommandName(inv.command)));
+        else if (inv.csv && inv.command != Command::Calc)
+            fail(QStringLiteral("%1: --csv belongs to calc").arg(CommandName(inv.command)));
+        else if (inv.points != 0 && inv.command != Command::Response)
+            fail(QStringLiteral("%1: --points belongs to response").arg(CommandName(inv.command)));
+        else if (inv.csv && inv.json)
+            fail(QStringLiteral("calc: --csv and --json exclude each other"));
+        else if (inv.csv && !inv.assignments.isEmpty())
+            fail(QStringLiteral("calc: with --csv the inputs come from standard input, not "
+                                "from \"%1\"")
+                     .arg(inv.assignments.first()));
+    }
+    parsed.error = firstError;
+    return parsed;
+}
+
+std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names,
+                                   const QStringList& englishNames) {
+    bool digitsOnly = !text.isEmpty() && text.size() <= 4;
+    for (QChar c : text) digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (digitsOnly) {
+        const int number = text.toInt();
+        if (number >= 1 && number <= 26) return number - 1;
+        return std::nullopt;
+    }
+    for (const QStringList* list : {&names, &englishNames}) {
+        const qsizetype at = list->indexOf(text);
+        if (at >= 0 && !text.isEmpty()) return int(at);
+    }
+    return std::nullopt;
+}
+
+ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols) {
+    ParsedInputs parsed;
+    std::array<bool, 8> given{};
+    for (const QString& a : assignments) {
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            parsed.error = InputError::Syntax;
+            parsed.message = QStringLiteral("expected SYMBOL=VALUE, got \"%1\"").arg(a);
+            return parsed;
+        }
+        const QString symbol = a.left(eq);
+        const QString text = a.mid(eq + 1);
+        const qsizetype slot = symbol.isEmpty() ? -1 : symbols.indexOf(symbol);
+        if (slot < 0 || slot >= qsizetype(given.size())) {
+            QStringList known;
+            for (const QString& s : symbols)
+                if (!s.isEmpty()) known << s;
+            parsed.error = InputError::UnknownSymbol;
+            parsed.message = QStringLiteral("unknown symbol \"%1\" (inputs: %2)")
+                                 .arg(symbol, known.join(QStringLiteral(", ")));
+            return parsed;
+        }
+        if (given[slot]) {
+            parsed.error = InputError::Repeated;
+            parsed.message = QStringLiteral("%1 given twice").arg(symbol);
+            return parsed;
+        }
+        const std::optional<double> value = parseValue(text);
+        if (!value) {
+            parsed.error = InputError::BadValue;
+            parsed.message = QStringLiteral("bad value for %1: \"%2\"").arg(symbol, text);
+            return parsed;
+        }
+        given[slot] = true;
+        parsed.values[slot] = *value;
+    }
+    return parsed;
+}
+
+std::vector<double> LogSpaced(double low, double high, int count) {
+    std::vector<double> hz;
+    if (count < 2 || !(low > 0) || !(high > low)) return hz;
+    const double ratio = std::log(high / low);
+    for (int i = 0; i < count; ++i) hz.push_back(low * std::exp(ratio * i / (count - 1)));
+    hz.back() = high;  // exactly the end of the range, whatever the rounding
+    return hz;
+}
+
+}  // namespace cli

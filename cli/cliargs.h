@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// The command line of reactonomix-calc as pure functions: what the user asked for, which module
+// a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
+namespace cli {
+
+enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response };
+
+// The bounds of response --points.
+constexpr int kMinPoints = 2;
+constexpr int kMaxPoints = 100000;
+
+// Exit statuses: a calculation that failed, a usage error or bad input.
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct Invocation {
+    Command command = Command::None;
+    bool help = false;        // -h/--help: of the program, or of the command when one is named
+    bool version = false;     // --version
+    bool json = false;        // --json
+    bool csv = false;         // calc --csv: rows of inputs from standard input
+    QString lang;             // --lang CODE; empty for the LANG variable
+    int points = 0;           // response --points N; 0 for the exports' own spacing
+    QString module;           // MODULE as typed
+    QStringList assignments;  // SYMBOL=VALUE as typed, in order
+};
+
+struct ParsedArguments {
+    Invocation invocation;
+    QString error;  // a usage error; empty when the arguments are sound
+};
+
+// Reads the arguments that follow the program's name. Options may stand anywhere; "--lang"
+// takes the next argument or "--lang=CODE". Help asked for anywhere wins over a missing MODULE.
+ParsedArguments ParseArguments(const QStringList& arguments);
+
+QString CommandName(Command command);
+
+// The module a MODULE argument names: its number 1-26 (as in module_01 … module_26, leading
+// zeros allowed) or its exact name in `names` or `englishNames`. Returns the ModuleIndex.
+std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names,
+                                   const QStringList& englishNames);
+
+enum class InputError { None, Syntax, UnknownSymbol, Repeated, BadValue };
+
+struct ParsedInputs {
+    std::array<double, 8> values{};  // by slot; an input not given stays 0
+    InputError error = InputError::None;
+    QString message;  // names the argument, the symbol or the value text at fault
+};
+
+// Reads SYMBOL=VALUE arguments against the module's input symbols (by slot; an empty symbol
+// is an unused slot). VALUE follows the worksheet's grammar.
+ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols);
+
+// `count` frequencies spaced evenly on a log scale from `low` to `high`, both included.
+std::vector<double> LogSpaced(double low, double high, int count);
+
+}  // namespace cli

@@ -1,0 +1,102 @@
+#include "helptext.h"
+
+namespace cli {
+
+namespace {
+constexpr char kProgramHelp[] =
+    "Usage: reactonomix-calc [--lang CODE] [--json] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Sizes the capacitors and inductors of the 26 LC circuits of Reactonomix without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  list                         the modules: number and name\n"
+    "  describe MODULE              the inputs and outputs: symbol, unit, description\n"
+    "  calc MODULE SYMBOL=VALUE...  one line \"SYMBOL [unit] value\" per output\n"
+    "  calc MODULE --csv            rows of inputs from standard input, outputs appended\n"
+    "  circuit MODULE               the circuit description as JSON\n"
+    "  netlist MODULE SYMBOL=VALUE...\n"
+    "                               the sized circuit as a SPICE netlist\n"
+    "  response MODULE SYMBOL=VALUE... [--points N]\n"
+    "                               the sized circuit's frequency response as CSV\n"
+    "\n"
+    "MODULE is a module's number, 1 to 26 (as in module_01 ... module_26), or its exact name.\n"
+    "\n"
+    "Options:\n"
+    "  --json        JSON output; \"ok\": false with the reason when something failed\n"
+    "  --lang CODE   language of module names and descriptions, e.g. hu (else LANG)\n"
+    "  -h, --help    this help; \"reactonomix-calc COMMAND --help\" for one command\n"
+    "  --version     the version: \"Reactonomix v0.1.1\"\n"
+    "\n"
+    "Exit status: 0 success, 1 a calculation failed, 2 a usage error or bad input.\n";
+
+constexpr char kListHelp[] =
+    "Usage: reactonomix-calc list [--json] [--lang CODE]\n"
+    "\n"
+    "Prints one line per module: its number (as in module_NN) and its name.\n";
+
+constexpr char kDescribeHelp[] =
+    "Usage: reactonomix-calc describe MODULE [--json] [--lang CODE]\n"
+    "\n"
+    "Prints the module's inputs and outputs: symbol, unit and description.\n"
+    "MODULE is the module's number, 1 to 26, or its exact name.\n";
+
+constexpr char kCalcHelp[] =
+    "Usage: reactonomix-calc calc MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "       reactonomix-calc calc MODULE --csv < inputs.csv > results.csv\n"
+    "\n"
+    "Calculates the module and prints one line per output: \"SYMBOL [unit] value\", the\n"
+    "worksheet's format with \".\" as the decimal point. VALUE follows the worksheet's grammar\n"
+    "(\"1.5\", \"1,5\", \"2e3\"); an input not given counts as 0.\n"
+    "\n"
+    "--csv reads rows from standard input: the first line names input symbols, each further\n"
+    "line holds their values. Every row is written back with the outputs and an error column\n"
+    "appended; a bad row gets its reason there and the run goes on. Exit status 2 when a row\n"
+    "was bad, else 1 when a calculation failed.\n";
+constexpr char kCircuitHelp[] =
+    "Usage: reactonomix-calc circuit MODULE [--json]\n"
+    "\n"
+    "Prints the module's circuit as drawn, as JSON: its arms of series and parallel groups,\n"
+    "each inductor and capacitor with the output slot whose value it takes, the ports and the\n"
+    "parts count. MODULE is the module's number, 1 to 26, or its exact name.\n";
+
+constexpr char kNetlistHelp[] =
+    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "\n"
+    "Calculates the module (as calc does) and prints the sized circuit as a SPICE netlist with\n"
+    "values in ohms, henries and farads, an AC source and terminations, an \".ac dec\" sweep\n"
+    "over f/10 ... 10*f and a \".print ac\" line; \"ngspice -b\" runs it unchanged.\n";
+
+constexpr char kResponseHelp[] =
+    "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [--json]\n"
+    "\n"
+    "Calculates the module (as calc does) and prints the sized circuit's response as CSV,\n"
+    "\".\" as the decimal point, over f/10 ... 10*f (fmin/10 ... 10*fmax for band sections).\n"
+    "Sections: frequency [Hz], S21 [dB], return loss [dB], |Zin| [ohm]; crossovers:\n"
+    "frequency [Hz], tweeter [dB], woofer [dB], sum [dB], |Zin| [ohm]. A point that cannot\n"
+    "be computed has empty fields.\n"
+    "\n"
+    "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
+    "                without it, 50 points per decade as in the netlist's sweep\n";
+}  // namespace
+
+const char* HelpText(Command command) {
+    switch (command) {
+        case Command::List:
+            return kListHelp;
+        case Command::Describe:
+            return kDescribeHelp;
+        case Command::Calc:
+            return kCalcHelp;
+        case Command::Circuit:
+            return kCircuitHelp;
+        case Command::Netlist:
+            return kNetlistHelp;
+        case Command::Response:
+            return kResponseHelp;
+        case Command::None:
+            break;
+    }
+    return kProgramHelp;
+}
+
+}  // namespace cli

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <complex>
+#include <vector>
+
+#include "circuit.h"
+
+// Small-signal AC analysis of a described circuit by nodal analysis with complex numbers.
+namespace circuit {
+
+using Complex = std::complex<double>;
+
+// The circuit flattened to two-terminal branches between numbered nodes; node 0 is the return
+// line (ground). The source is an ideal voltage source from node 0 to sourceNode; a section's
+// source resistance is the branch "RS" from there to its input.
+struct Network {
+    struct Branch {
+        char kind = 'R';  // 'R', 'L' or 'C'
+        QString name;     // SPICE element name: "L1_2" is the second L1, "RS", "RL", …
+        int a = 0, b = 0;
+        double value = 0;  // ohms, henries or farads
+    };
+    std::vector<Branch> branches;
+    std::vector<QString> nodeNames;  // by node; nodeNames[0] is "0"
+    int sourceNode = 0;
+    int inP = 0, inN = 0;    // the input port (a crossover's is the amplifier itself)
+    int outP = 0, outN = 0;  // sections: across the load
+    int tweeterP = 0, tweeterN = 0, wooferP = 0, wooferN = 0;  // crossovers: + and − as wired
+};
+
+// The network of a valid design, as drawn; the tweeter wired as the description says, or
+// reversed when tweeterReversed is given.
+Network network(const Design& d);
+Network network(const Design& d, bool tweeterReversed);
+
+// The figures at one frequency. When `computed` is false (a singular circuit at this
+// frequency, or a design that is not valid) every number is 0 and must not be shown.
+// Levels are clamped to ±kLevelLimitDb, so every figure is finite.
+struct ResponsePoint {
+    double hz = 0;
+    bool computed = false;
+    // Sections and matching networks.
+    Complex s21;              // 2·V2/Vs·√(Rs/RL): transducer voltage ratio, with its phase
+    double s21Db = 0;         // transducer gain
+    double returnLossDb = 0;  // −20·log10|Γ| at the input, Γ = (Zin − Rs)/(Zin + Rs)
+    // Crossovers: each driver's voltage (+ to − terminal) over the amplifier's.
+    Complex tweeter, woofer, sum;  // sum as wired, the tweeter's polarity included
+    double tweeterDb = 0, wooferDb = 0, sumDb = 0;
+    // Both: the impedance the source (or amplifier) drives.
+    Complex zin;
+    double zinOhms = 0;  // |Zin|, at most kImpedanceLimit
+};
+
+constexpr double kLevelLimitDb = 300.0;
+constexpr double kImpedanceLimit = 1e15;
+
+// The response at each frequency of `hz` (hertz). An invalid design gives points that are all
+// not computed.
+std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& hz);
+
+// The same for a crossover with the tweeter's polarity forced (used to choose the drawn one).
+std::vector<ResponsePoint> analyse(const Design& d, const std::vector<double>& hz,
+                                   bool tweeterReversed);
+
+// The plotted range in hertz: f/10 … 10·f, or fmin/10 … 10·fmax for band sections (the lower
+// and the higher of the two, whatever their order). {0, 0} when there is no usable frequency.
+struct Range {
+    double lowHz = 0, highHz = 0;
+    bool valid() const { return lowHz > 0 && highHz > lowHz; }
+};
+Range plotRange(const Design& d);
+
+// The design frequencies in hertz, for markers: f, or fmin and fmax (as absolute values).
+std::vector<double> markerFrequencies(const Design& d);
+
+// `perDecade` frequencies per decade from low to high, both included when they fall on the
+// grid, as SPICE's ".ac dec" spaces them.
+std::vector<double> logFrequencies(const Range& r, int perDecade);
+
+// The dB of a voltage ratio, clamped to ±kLevelLimitDb.
+double levelDb(double ratio);
+
+}  // namespace circuit

@@ -1,0 +1,503 @@
+// reactonomix-calc run as a child process: every command, its JSON read back, a batch with a
+// bad row, each kind of error with its message and exit status, and one worked value of every
+// circuit family agreeing with the library.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include "analysis.h"
+#include "circuit.h"
+#include "cliargs.h"
+#include "moduletable.h"
+#include "netlist.h"
+#include "worksheetrules.h"
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run calc(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // English unless a test asks for a language, whatever the machine's locale.
+    for (const char* v : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(v);
+    p.setProcessEnvironment(env);
+    p.start(REACTONOMIX_CALC_PROGRAM, args);
+    if (!p.waitForStarted(10000)) return {};
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return {};
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QJsonObject jsonOf(const QByteArray& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return {};
+    return doc.object();
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commands_data();
+    void commands();
+    void help_data();
+    void help();
+    void json_data();
+    void json();
+    void batchGoesOnPastBadRows();
+    void batchKeepsColumnsWithoutOutputs();
+    void errors_data();
+    void errors();
+    void workedValues_data();
+    void workedValues();
+    void exportsMatchLibrary_data();
+    void exportsMatchLibrary();
+    void responsePoints();
+    void needsNoGuiLibrary();
+};
+
+void CliTest::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    commonproc::LoadModuleTable();
+}
+
+void CliTest::commands_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("list") << QStringList{"list"}
+                          << QByteArray(" 1  Collins-filter\n 2  Seefried impedance transformer\n");
+    QTest::newRow("list in Hungarian")
+        << QStringList{"--lang", "hu", "list"} << QByteArray(" 1  Collins-szűrő\n");
+    QTest::newRow("describe by number") << QStringList{"describe", "11"}
+                                        << QByteArray(
+                                               "11  Asymmetric low pass T-section filter\n"
+                                               "Inputs:\n"
+                                               "  f [kHz]        cutoff frequency\n"
+                                               "  Z [Ω]          impedance\n"
+                                               "Outputs:\n"
+                                               "  C [nF]         capacitor\n"
+                                               "  L [µH]         inductor\n");
+    QTest::newRow("describe by name")
+        << QStringList{"describe", "Collins-filter"} << QByteArray("1  Collins-filter\nInputs:\n");
+    QTest::newRow("calc") << QStringList{"calc", "11", "f=10", "Z=600"}
+                          << QByteArray("C [nF] 53.052\nL [µH] 9549.297\n");
+    QTest::newRow("calc by name, options after")
+        << QStringList{"calc", "Asymmetric low pass T-section filter", "Z=600", "f=10"}
+        << QByteArray("C [nF] 53.052\nL [µH] 9549.297\n");
+    QTest::newRow("calc, comma and exponent") << QStringList{"calc", "011", "f=1e1", "Z=600,0"}
+                                              << QByteArray("C [nF] 53.052\nL [µH] 9549.297\n");
+    QTest::newRow("calc, name in English under --lang hu")
+        << QStringList{"--lang", "hu",   "calc", "Asymmetric low pass T-section filter",
+                       "f=10",   "Z=600"}
+        << QByteArray("C [nF] 53.052\nL [µH] 9549.297\n");
+    QTest::newRow("calc, missing input counts as 0: Q=0 means 12")
+        << QStringList{"calc", "1", "Z1=5", "Z2=0.05", "f=3.5"}
+        << QByteArray("C1 [pF] 114.286\nC2 [pF] 11.429\nL [µH] 20.542\n");
+    QTest::newRow("calc, below a thousandth prints 0")
+        << QStringList{"calc", "11", "f=1e7", "Z=600"} << QByteArray("C [nF] 0\nL [µH] .01\n");
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("Reactonomix v0.1.1\n");
+}
+
+// Each command's standard output starts with the expected text; exit status 0, no complaint.
+void CliTest::commands() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, expected);
+    const Run r = calc(args);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.startsWith(expected), r.out.constData());
+    if (args.contains("list")) QCOMPARE(r.out.count('\n'), 26);
+}
+
+void CliTest::help_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("firstLine");
+    const QByteArray program = "Usage: reactonomix-calc [--lang CODE] [--json] COMMAND";
+    QTest::newRow("-h") << QStringList{"-h"} << program;
+    QTest::newRow("--help") << QStringList{"--help"} << program;
+    QTest::newRow("list --help") << QStringList{"list", "--help"}
+                                 << QByteArray("Usage: reactonomix-calc list");
+    QTest::newRow("describe -h") << QStringList{"describe", "-h"}
+                                 << QByteArray("Usage: reactonomix-calc describe MODULE");
+    QTest::newRow("circuit --help")
+        << QStringList{"circuit", "--help"} << QByteArray("Usage: reactonomix-calc circuit MODULE");
+    QTest::newRow("netlist -h") << QStringList{"netlist", "-h"}
+                                << QByteArray("Usage: reactonomix-calc netlist MODULE");
+    QTest::newRow("response --help") << QStringList{"response", "--help"}
+                                     << QByteArray("Usage: reactonomix-calc response MODULE");
+    QTest::newRow("calc --help, half typed")
+        << QStringList{"calc", "99", "x", "--help"}
+        << QByteArray("Usage: reactonomix-calc calc MODULE SYMBOL=VALUE");
+}
+
+void CliTest::help() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, firstLine);
+    const Run r = calc(args);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.startsWith(firstLine), r.out.constData());
+    QVERIFY(r.out.contains("--json"));
+}
+
+void CliTest::json_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("list") << QStringList{"list", "--json"} << 0 << true;
+    QTest::newRow("describe") << QStringList{"--json", "describe", "19"} << 0 << true;
+    QTest::newRow("calc") << QStringList{"calc", "11", "f=10", "Z=600", "--json"} << 0 << true;
+    QTest::newRow("calc failed") << QStringList{"calc", "1", "Z1=1", "Z2=2", "f=7", "--json"} << 1
+                                 << false;
+    QTest::newRow("unknown module") << QStringList{"calc", "27", "--json"} << 2 << false;
+    QTest::newRow("bad value") << QStringList{"calc", "11", "f=1x", "--json"} << 2 << false;
+    QTest::newRow("usage") << QStringList{"--json", "frob"} << 2 << false;
+    QTest::newRow("version") << QStringList{"--json", "--version"} << 0 << true;
+    QTest::newRow("circuit") << QStringList{"circuit", "11", "--json"} << 0 << true;
+    QTest::newRow("netlist") << QStringList{"netlist", "11", "f=10", "Z=600", "--json"} << 0
+                             << true;
+    QTest::newRow("response") << QStringList{"response", "11", "f=10",  "Z=600",
+                                             "--points", "3",  "--json"}
+                              << 0 << true;
+    QTest::newRow("response failed")
+        << QStringList{"response", "11", "Z=600", "--json"} << 1 << false;
+}
+
+void CliTest::json() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(bool, ok);
+    const Run r = calc(args);
+    QCOMPARE(r.status, status);
+    const QJsonObject o = jsonOf(r.out);
+    QVERIFY2(!o.isEmpty(), r.out.constData());
+    QCOMPARE(o["ok"].toBool(!ok), ok);
+    QCOMPARE(o.contains("error"), !ok);
+    if (!ok) QVERIFY(r.err.contains(o["error"].toString().toUtf8()));
+
+    QString command;
+    for (const char* c : {"list", "describe", "calc", "circuit", "netlist", "response"})
+        if (args.contains(c)) command = c;
+    if (command == "list") {
+        const QJsonArray modules = o["modules"].toArray();
+        QCOMPARE(modules.size(), 26);
+        QCOMPARE(modules[25].toObject()["number"].toInt(), 26);
+        QCOMPARE(modules[0].toObject()["name"].toString(), QString("Collins-filter"));
+    } else if (command == "describe") {
+        QCOMPARE(o["module"].toObject()["number"].toInt(), 19);
+        QCOMPARE(o["inputs"].toArray().size(), 3);
+        const QJsonObject l2 = o["outputs"].toArray()[3].toObject();
+        QCOMPARE(l2["symbol"].toString(), QString("L2"));
+        QCOMPARE(l2["unit"].toString(), QString("µH"));
+        QCOMPARE(l2["description"].toString(), QString("inductor"));
+    } else if (command == "calc" && ok) {
+        const QJsonArray in = o["inputs"].toArray();
+        QCOMPARE(in[1].toObject()["value"].toDouble(), 600.0);
+        const QJsonObject c = o["outputs"].toArray()[0].toObject();
+        QCOMPARE(c["symbol"].toString(), QString("C"));
+        QCOMPARE(c["unit"].toString(), QString("nF"));
+        QCOMPARE(c["text"].toString(), QString("53.052"));
+        QCOMPARE(c["value"].toDouble(), 53.051647697298449);
+    } else if (command == "calc" && status == 1) {
+        // A failed calculation still tells what it was given.
+        QCOMPARE(o["kind"].toString(), QString("calculation failed"));
+        QCOMPARE(o["inputs"].toArray()[3].toObject()["symbol"].toString(), QString("Q"));
+        QVERIFY(!o.contains("outputs"));
+    } else if (command == "circuit") {
+        QCOMPARE(o["circuit"].toObject()["module"].toString(), QString("module_11"));
+        QCOMPARE(o["module"].toObject()["number"].toInt(), 11);
+    } else if (command == "netlist") {
+        QVERIFY(o["netlist"].toString().startsWith("Reactonomix v0.1.1: module_11 "));
+        QCOMPARE(o["outputs"].toArray()[1].toObject()["text"].toString(), QString("9549.297"));
+    } else if (command == "response" && ok) {
+        const QJsonArray rows = o["response"].toArray();
+        QCOMPARE(rows.size(), 3);
+        // The constant-k section is 3 dB down at its cutoff, the middle of f/10 ... 10·f.
+        QCOMPARE(rows[1].toObject()["frequency [Hz]"].toDouble(), 10000.0);
+        QVERIFY(qAbs(rows[1].toObject()["S21 [dB]"].toDouble() + 3.0103) < 1e-4);
+    } else if (command == "response") {
+        QCOMPARE(o["kind"].toString(), QString("calculation failed"));
+        QVERIFY(!o.contains("response"));
+    } else if (args.contains("--version")) {
+        QCOMPARE(o["title"].toString(), QString("Reactonomix v0.1.1"));
+    }
+}
+
+void CliTest::batchGoesOnPastBadRows() {
+    const QByteArray input =
+        "f, Z\r\n"
+        "10,600\r\n"
+        "abc,5\n"
+        "\n"
+        "0,50\n"
+        "\"1,5\",1 \n"
+        "1,2,3\n"
+        "\"100\",75";
+    const Run r = calc({"calc", "11", "--csv"}, input);
+    QCOMPARE(r.out, QByteArray("f,Z,C,L,error\n"
+                               "10,600,53.052,9549.297,\n"
+                               "abc,5,,,\"bad value for f: \"\"abc\"\"\"\n"
+                               "0,50,,,calculation failed\n"
+                               "\"1,5\",1 ,,,\"bad value for Z: \"\"1 \"\"\"\n"
+                               "1,2,,,\"3 fields, the header has 2\"\n"
+                               "100,75,42.441,119.366,\n"));
+    QCOMPARE(r.status, 2);  // a bad row outranks a failed calculation
+    const QList<QByteArray> lines = r.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QByteArray("reactonomix-calc: line 3: bad value for f: \"abc\""));
+    QCOMPARE(lines[1], QByteArray("reactonomix-calc: line 5: calculation failed"));
+}
+
+// Rows that cannot be read still give a row with every column, so the file stays a table;
+// only failed calculations make the status 1.
+void CliTest::batchKeepsColumnsWithoutOutputs() {
+    const QByteArray tooLong = "Q\n1\n" + QByteArray(70000, '7') + "\n\"2\n5,00\n";
+    Run r = calc({"calc", "1", "--csv"},
+                 "f,Z1,Z2\n"
+                 "7,1,2\n"
+                 "3.5,5,0.05\n");
+    QCOMPARE(r.out, QByteArray("f,Z1,Z2,C1,C2,L,error\n"
+                               "7,1,2,,,,calculation failed\n"
+                               "3.5,5,0.05,114.286,11.429,20.542,\n"));
+    QCOMPARE(r.status, 1);
+    r = calc({"calc", "1", "--csv"}, tooLong);
+    const QList<QByteArray> rows = r.out.split('\n');
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows[2], QByteArray(",,,,line longer than 65536 bytes"));
+    QCOMPARE(rows[3], QByteArray(",,,,unreadable CSV: a quote left open or text after a closing "
+                                 "quote"));
+    QCOMPARE(rows[4], QByteArray("5,,,,\"2 fields, the header has 1\""));
+    QCOMPARE(r.status, 2);
+}
+
+void CliTest::errors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no command") << QStringList{} << QByteArray() << 2
+                                << QByteArray("reactonomix-calc: no command given\n");
+    QTest::newRow("unknown command") << QStringList{"calculate", "1"} << QByteArray() << 2
+                                     << QByteArray("unknown command \"calculate\"");
+    QTest::newRow("unknown option") << QStringList{"calc", "1", "-x"} << QByteArray() << 2
+                                    << QByteArray("unknown option \"-x\"");
+    QTest::newRow("module missing")
+        << QStringList{"describe"} << QByteArray() << 2 << QByteArray("describe: MODULE missing");
+    QTest::newRow("list takes no module") << QStringList{"list", "3"} << QByteArray() << 2
+                                          << QByteArray("list: unexpected argument \"3\"");
+    QTest::newRow("--lang without code") << QStringList{"list", "--lang"} << QByteArray() << 2
+                                         << QByteArray("--lang needs a language code");
+    QTest::newRow("unknown module 0") << QStringList{"calc", "0"} << QByteArray() << 2
+                                      << QByteArray("calc: unknown module \"0\"");
+    QTest::newRow("unknown module 27") << QStringList{"describe", "27"} << QByteArray() << 2
+                                       << QByteArray("describe: unknown module \"27\"");
+    QTest::newRow("unknown module, name case")
+        << QStringList{"calc", "collins-filter"} << QByteArray() << 2
+        << QByteArray("calc: unknown module \"collins-filter\"");
+    QTest::newRow("unknown symbol") << QStringList{"calc", "11", "f=1", "R=5"} << QByteArray() << 2
+                                    << QByteArray(
+                                           "calc: module 11: unknown symbol \"R\" "
+                                           "(inputs: f, Z)");
+    QTest::newRow("not an assignment") << QStringList{"calc", "11", "10"} << QByteArray() << 2
+                                       << QByteArray("expected SYMBOL=VALUE, got \"10\"");
+    QTest::newRow("symbol twice") << QStringList{"calc", "11", "f=1", "f=2"} << QByteArray() << 2
+                                  << QByteArray("calc: f given twice");
+    QTest::newRow("bad value") << QStringList{"calc", "11", "f=10 kHz"} << QByteArray() << 2
+                               << QByteArray("calc: bad value for f: \"10 kHz\"");
+    QTest::newRow("value beyond a double") << QStringList{"calc", "11", "Z=1e999"} << QByteArray()
+                                           << 2 << QByteArray("bad value for Z: \"1e999\"");
+    QTest::newRow("calculation failed: f=0")
+        << QStringList{"calc", "11", "Z=600"} << QByteArray() << 1
+        << QByteArray("calculation failed: Asymmetric low pass T-section filter cannot be sized");
+    QTest::newRow("calculation failed: Collins upward")
+        << QStringList{"calc", "1", "Z1=1", "Z2=2", "f=7"} << QByteArray() << 1
+        << QByteArray("calculation failed: Collins-filter");
+    QTest::newRow("netlist, calculation failed")
+        << QStringList{"netlist", "3", "Z=8"} << QByteArray() << 1
+        << QByteArray("netlist: calculation failed: Two way crossover filter #1");
+    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3k"} << QByteArray()
+                                         << 2 << QByteArray("response: bad value for f: \"3k\"");
+    QTest::newRow("--points too few")
+        << QStringList{"response", "3", "f=3", "--points", "1"} << QByteArray() << 2
+        << QByteArray(
+               "--points needs a whole number from 2 to "
+               "100000, not \"1\"");
+    QTest::newRow("--points not a number") << QStringList{"response", "3", "--points=many"}
+                                           << QByteArray() << 2 << QByteArray("not \"many\"");
+    QTest::newRow("--points on calc") << QStringList{"calc", "3", "--points", "5"} << QByteArray()
+                                      << 2 << QByteArray("calc: --points belongs to response");
+    QTest::newRow("circuit takes no inputs")
+        << QStringList{"circuit", "3", "f=3"} << QByteArray() << 2
+        << QByteArray("circuit: unexpected argument \"f=3\"");
+    QTest::newRow("--csv and inputs") << QStringList{"calc", "11", "--csv", "f=1"} << QByteArray()
+                                      << 2 << QByteArray("not from \"f=1\"");
+    QTest::newRow("--csv with --json")
+        << QStringList{"calc", "11", "--csv", "--json"} << QByteArray() << 2
+        << QByteArray("--csv and --json exclude each other");
+    QTest::newRow("--csv on describe") << QStringList{"describe", "11", "--csv"} << QByteArray()
+                                       << 2 << QByteArray("describe: --csv belongs to calc");
+    QTest::newRow("batch without header")
+        << QStringList{"calc", "11", "--csv"} << QByteArray() << 2 << QByteArray("no header line");
+    QTest::newRow("batch header unknown")
+        << QStringList{"calc", "11", "--csv"} << QByteArray("f,R\n1,2\n") << 2
+        << QByteArray("header: unknown symbol \"R\"");
+    QTest::newRow("batch header twice")
+        << QStringList{"calc", "11", "--csv"} << QByteArray("f,Z,f\n1,2,3\n") << 2
+        << QByteArray("header: f named twice");
+}
+
+// Every error names what was wrong on standard error and leaves standard output empty, or
+// with --json holding only the failure.
+void CliTest::errors() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    const Run r = calc(args, input);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    if (args.contains("--json"))
+        QCOMPARE(jsonOf(r.out),
+                 (QJsonObject{{"ok", false},
+                              {"kind", "usage"},
+                              {"error", QString::fromUtf8(message).prepend("calc: ")}}));
+    else
+        QCOMPARE(r.out, QByteArray());
+}
+
+void CliTest::workedValues_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("expected");
+    // One design-table value of each family (see tst_modules).
+    QTest::newRow("Collins") << 1 << QStringList{"Z1=5", "Z2=0.05", "f=3.5", "Q=5"}
+                             << QStringList{"114.286", "11.429", ".154"};
+    QTest::newRow("Seefried") << 2 << QStringList{"Z1=50", "Z2=200", "f=7"}
+                              << QStringList{"227.364", "2.274"};
+    QTest::newRow("crossover") << 7 << QStringList{"f=3", "Z=8"}
+                               << QStringList{"13.263",  "4.145",   "6.631",
+                                              "679.061", "424.413", "212.207"};
+    QTest::newRow("low-pass") << 11 << QStringList{"f=10", "Z=600"}
+                              << QStringList{"53.052", "9549.297"};
+    QTest::newRow("high-pass") << 16 << QStringList{"f=1", "Z=-50"}
+                               << QStringList{"-1591.549", "-7957.747"};
+    QTest::newRow("band-pass") << 19 << QStringList{"fmin=9", "fmax=11", "Z=600"}
+                               << QStringList{"5.305", "132.629", "47746.483", "1909.859"};
+    QTest::newRow("band-stop") << 24 << QStringList{"fmin=100", "fmax=200", "Z=50"}
+                               << QStringList{"28.294", "31.831", "39.789", "35.368"};
+}
+
+// The program prints what the library computes, in the worksheet's format.
+void CliTest::workedValues() {
+    QFETCH(int, number);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, expected);
+    const Run r = calc(QStringList{"calc", QString::number(number)} + inputs);
+    QCOMPARE(r.status, 0);
+    const QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), expected.size());
+
+    const int index = number - 1;
+    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, 0.0);
+    for (int s = 0; s < inputs.size(); ++s)
+        commonproc::SetModuleInput(index, s, *parseValue(inputs[s].section('=', 1)));
+    QVERIFY(commonproc::CalculateModule(index));
+    for (int s = 0; s < expected.size(); ++s) {
+        const QString library = formatValue(commonproc::GetModuleOutput(index, s));
+        QCOMPARE(library, expected[s]);
+        QCOMPARE(lines[s],
+                 DescriptorField(commonproc::OutputDescriptors[index][s], 4) + ' ' + expected[s]);
+    }
+}
+
+void CliTest::exportsMatchLibrary_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("Collins") << 1 << QStringList{"Z1=5", "Z2=0.05", "f=3.5"};
+    QTest::newRow("crossover") << 7 << QStringList{"f=3", "Z=8"};
+    QTest::newRow("low-pass") << 11 << QStringList{"f=10", "Z=600"};
+    QTest::newRow("band-stop, balanced") << 26 << QStringList{"fmin=9", "fmax=11", "Z=600"};
+}
+
+// circuit, netlist and response print what the library makes of the calculated module.
+void CliTest::exportsMatchLibrary() {
+    QFETCH(int, number);
+    QFETCH(QStringList, inputs);
+    const int index = number - 1;
+    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, 0.0);
+    QStringList given;
+    for (int s = 0; s < kSlots; ++s) {
+        const QString symbol = DescriptorField(commonproc::InputDescriptors[index][s], 1);
+        if (symbol.isEmpty()) continue;
+        double value = 0;
+        for (const QString& i : inputs)
+            if (i.section('=', 0, 0) == symbol) value = i.section('=', 1).toDouble();
+        commonproc::SetModuleInput(index, s, value);
+        given << symbol + '=' + QString::number(value, 'g', 12);
+    }
+    QVERIFY(commonproc::CalculateModule(index));
+    const circuit::Design design = circuit::currentDesign(index);
+    QVERIFY(design.valid);
+
+    const QString module = QString::number(number);
+    Run r = calc({"circuit", module});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(jsonOf(r.out), circuit::circuitJson(*circuit::circuitOf(index)));
+
+    r = calc(QStringList{"netlist", module} + inputs);
+    QCOMPARE(r.status, 0);
+    const QString title = QString("Reactonomix v0.1.1: module_%1 %2, %3")
+                              .arg(number, 2, 10, QChar('0'))
+                              .arg(commonproc::ModuleNames[index], given.join(' '));
+    QCOMPARE(QString::fromUtf8(r.out).trimmed(), circuit::spiceNetlist(design, title).trimmed());
+
+    r = calc(QStringList{"response", module} + inputs);
+    QCOMPARE(r.status, 0);
+    const QString csv =
+        circuit::responseCsv(design, circuit::analyse(design, circuit::exportFrequencies(design)));
+    QCOMPARE(QString::fromUtf8(r.out).trimmed(), csv.trimmed());
+}
+
+// --points N spaces N points over the plotted range, both ends included.
+void CliTest::responsePoints() {
+    const Run r = calc({"response", "19", "fmin=9", "fmax=11", "Z=600", "--points", "4"});
+    QCOMPARE(r.status, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[1].split(',')[0], QByteArray("900"));
+    QCOMPARE(lines[4].split(',')[0], QByteArray("110000"));
+    const std::vector<double> hz = cli::LogSpaced(900, 110000, 4);
+    QCOMPARE(hz.size(), std::size_t(4));
+    QVERIFY(qAbs(hz[1] / hz[0] - hz[3] / hz[2]) < 1e-12);
+    QVERIFY(cli::LogSpaced(900, 110000, 1).empty());
+    QVERIFY(cli::LogSpaced(0, 110000, 5).empty());
+}
+
+void CliTest::needsNoGuiLibrary() {
+#ifndef Q_OS_LINUX
+    QSKIP("ldd is Linux's");
+#endif
+    QProcess ldd;
+    ldd.start("ldd", {REACTONOMIX_CALC_PROGRAM});
+    QVERIFY(ldd.waitForFinished(10000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY2(libraries.contains("libQt6Core"), libraries.constData());
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Network", "libGL", "libX11",
+                            "libxcb", "libQCustomPlot"})
+        QVERIFY2(!libraries.contains(gui), gui);
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"
