@@ -75,6 +75,9 @@ if $has_calc; then
   reactonomix-calc list >"$work/list.txt" || fail "reactonomix-calc list failed"
   [ "$(wc -l <"$work/list.txt")" -eq 26 ] || fail "reactonomix-calc list: not 26 lines"
   head -3 "$work/list.txt"
+  # Its Hungarian names come from languages/ beside the linked program.
+  reactonomix-calc --lang hu list | grep -q "Collins-szűrő" ||
+    fail "reactonomix-calc --lang hu list is not Hungarian"
 else
   echo "(reactonomix-calc is not in this build)"
 fi
