@@ -30,6 +30,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kProgramName));
+    // Lets the desktop (Wayland's app id, task bars) match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.penniware.reactonomix"));
     LoadTranslations(app, QCoreApplication::arguments());
 
     TForm1 form1(QCoreApplication::arguments());
