@@ -2,6 +2,7 @@
 // the menu command's message and the quiet start-up notice.
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -224,6 +225,7 @@ void VersionTest::offlineMakesNoRequest() {
     form.MenuItem15Click();
     QTest::qWait(800);
     QCOMPARE(server.connections, 0);
+    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());  // no network work at all
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
@@ -235,6 +237,8 @@ void VersionTest::startUpPutsNoticeWithoutBox() {
     TForm1 form;
     ModalDriver driver(300);
     form.show();
+    // The window is shown before the network library is touched.
+    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());
     // A missing drawing may stand in the field already; the notice then waits behind it.
     const QString notice = noticeOf(kNewer);
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -331,6 +331,12 @@ void TForm1::ArrangeControls() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The network library is first touched after the window's first paint, so the check
+    // costs the start-up nothing; queued, it starts once the paint has gone out.
+    if (versionCheckDue_ && event->type() == QEvent::Paint && watched == centralWidget()) {
+        versionCheckDue_ = false;
+        QMetaObject::invokeMethod(this, &TForm1::StartVersionCheck, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == centralWidget())
             ArrangeControls();
@@ -372,7 +378,7 @@ void TForm1::FormShow() {
                       QCoreApplication::translate("frmmain", "On-line", "message04"));
     CheckBox2->setChecked(UserSettings.InputHints);
     CheckBox1->setChecked(UserSettings.OutputHints);
-    StartVersionCheck();
+    versionCheckDue_ = !UserSettings.OfflineMode;  // started once the window is painted
     PrepareWorksheet();
 }
 

@@ -123,6 +123,7 @@ private:
     TForm2* about_ = nullptr;
     TForm4* preferences_ = nullptr;
     bool shown_ = false;
-    int chosenEntry_ = -1;  // the list entry the grids were last built for
-    QPixmap picture_;       // the drawing at its own size; Image1 shows it scaled
+    bool versionCheckDue_ = false;  // on-line: the start-up check waits for the first paint
+    int chosenEntry_ = -1;          // the list entry the grids were last built for
+    QPixmap picture_;               // the drawing at its own size; Image1 shows it scaled
 };
