@@ -445,14 +445,14 @@ void TForm1::ComboBox1Change() {
 
 void TForm1::LoadDrawing() {
     const QString notice = noPictureNotice();
-    QPixmap picture;
+    QImage picture;
     if (picture.load(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule))) {
         picture_ = picture;
         if (StatusNotice->text() == notice) StatusNotice->setText(SavedNotice);
     } else {
         if (StatusNotice->text() != notice) SavedNotice = StatusNotice->text();
         StatusNotice->setText(notice);
-        picture_ = QPixmap();
+        picture_ = QImage();
     }
     ShowDrawing();
 }
@@ -464,8 +464,8 @@ void TForm1::ShowDrawing() {
         Image1->clear();
         return;
     }
-    Image1->setPixmap(
-        picture_.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->setPixmap(QPixmap::fromImage(
+        picture_.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TForm1::FillGrid(QTableWidget* grid, const QString* descriptors) {

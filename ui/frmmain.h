@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 
 #include "circuitmodule.h"
 
@@ -125,5 +125,7 @@ private:
     bool shown_ = false;
     bool versionCheckDue_ = false;  // on-line: the start-up check waits for the first paint
     int chosenEntry_ = -1;          // the list entry the grids were last built for
-    QPixmap picture_;               // the drawing at its own size; Image1 shows it scaled
+    // The drawing at its own size, as the file holds it (8-bit grey: a quarter of a screen
+    // pixmap's memory, held as long as the window is open); Image1 shows it scaled.
+    QImage picture_;
 };
