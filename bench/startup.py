@@ -6,6 +6,7 @@ Under a private Xvfb, the programs are started in turn (A B A B ...) and each ru
   painted  ms from exec until its first paint has reached the X server,
   cpu      processor ms the process had used when painted (steadier on a busy machine),
   peak     peak resident memory (the kernel's high-water mark, as /usr/bin/time -v shows it),
+  held     resident memory at the end of the moment it sits open,
 by the marks of libstartupmark.so, preloaded alike into every program; each program then sits
 open for a moment with its event loop running and is ended. reactonomix runs with a settings
 file present in a temporary home, so it shows no box.
@@ -86,11 +87,11 @@ class Runner:
             sys.exit(f"{program}: no start-up marks (exit status {status})")
         return {"mapped": float(fields["mapped"]), "painted": float(fields["painted"]),
                 "cpu": float(fields["cpu"]),
-                "peak": usage.ru_maxrss / 1024.0}
+                "held": float(fields["held"]), "peak": usage.ru_maxrss / 1024.0}
 
 
-KEYS = ("mapped", "painted", "cpu", "peak")
-HEADINGS = ("mapped ms", "painted ms", "cpu ms", "peak MiB")
+KEYS = ("mapped", "painted", "cpu", "peak", "held")
+HEADINGS = ("mapped ms", "painted ms", "cpu ms", "peak MiB", "held MiB")
 
 
 def summary(values):
@@ -160,6 +161,8 @@ def main():
     parser.add_argument("--silent-reactonomix",
                         help="a build whose server host is 127.0.0.1:PORT (see --port)")
     parser.add_argument("--port", type=int, default=47001)
+    parser.add_argument("--compare", action="append", default=[], metavar="PROGRAM",
+                        help="another build of reactonomix to measure off-line alongside")
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--settle-ms", type=int, default=500,
                         help="how long each program sits open after painting")
@@ -167,6 +170,7 @@ def main():
     for key in ("reactonomix", "floor", "hello", "marks", "silent_reactonomix"):
         if getattr(args, key):
             setattr(args, key, os.path.abspath(getattr(args, key)))
+    args.compare = [os.path.abspath(p) for p in args.compare]
 
     work = tempfile.mkdtemp(prefix="reactonomix-bench-")
     xvfb, display = start_xvfb()
@@ -176,6 +180,10 @@ def main():
         online_home = make_home(work, "online", False)
         programs = [("floor (menu, label, status)", args.floor, offline_home),
                     ("reactonomix, off-line", args.reactonomix, offline_home)]
+        programs += [(f"other {i + 1}, off-line", p, offline_home)
+                     for i, p in enumerate(args.compare)]
+        for i, p in enumerate(args.compare):
+            print(f"other {i + 1}: {p}")
         stop = threading.Event()
         if args.silent_reactonomix:
             programs += [("reactonomix, server refuses", args.silent_reactonomix, online_home),

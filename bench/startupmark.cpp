@@ -30,6 +30,21 @@ double elapsedMs() {
     return double(now.tv_sec * 1000000000LL + now.tv_nsec - t0) / 1e6;
 }
 
+// Appends " held=<MiB>": the resident memory at the end of the wait (Linux's VmRSS).
+void AppendHeld() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+    std::fclose(status);
+    if (FILE* out = std::fopen(std::getenv("STARTUP_MARK_FILE"), "a")) {
+        std::fprintf(out, "held=%.3f\n", kib / 1024.0);
+        std::fclose(out);
+    }
+}
+
 class Marker : public QObject {
 public:
     using QObject::QObject;
@@ -58,7 +73,10 @@ private:
             std::fclose(out);
         }
         const char* wait = std::getenv("STARTUP_MARK_EXIT_MS");
-        QTimer::singleShot(wait ? std::atoi(wait) : 0, [] { std::_Exit(0); });
+        QTimer::singleShot(wait ? std::atoi(wait) : 0, [] {
+            AppendHeld();
+            std::_Exit(0);
+        });
     }
 
     double mapped_ = -1;
