@@ -1,11 +1,10 @@
-#include <QApplication>
+// The program entry links no Qt library: "-h" and "-v" answer at once, without the dynamic
+// loader taking in Qt, the window's libraries and their static initialisers; anything else
+// loads the window's library from beside the program and runs it.
 #include <cstdio>
 #include <cstring>
 
-#include "frmabout.h"
-#include "frmmain.h"
-#include "frmpref.h"
-#include "translations.h"
+#include "platformload.h"
 #include "version.h"
 
 namespace {
@@ -13,7 +12,13 @@ constexpr char kUsage[] =
     "Useable parameters:\n"
     "\t\"-o\" or \"--offline\"\tfull off-line mode;\n"
     "\t\"-v\" or \"--version\"\tversion information.\n";
-}
+
+#ifdef _WIN32
+constexpr char kWindowLibrary[] = "reactonomix_window.dll";
+#else
+constexpr char kWindowLibrary[] = "reactonomix_window.so";
+#endif
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Only the first argument counts, compared exactly; answered before any display is opened.
@@ -27,19 +32,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-
-    QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kProgramName));
-    // Lets the desktop (Wayland's app id, task bars) match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("hu.penniware.reactonomix"));
-    LoadTranslations(app, QCoreApplication::arguments());
-
-    TForm1 form1(QCoreApplication::arguments());
-    TForm2 form2(&form1);
-    TForm4 form4(&form1);
-    form1.SetDialogs(&form2, &form4);
-    QObject::connect(&form4, &TForm4::SettingsApplied, &form1, &TForm1::ApplyOfflineState);
-
-    form1.show();
-    return app.exec();
+    int result = 1;
+    platform::CallLibraryEntry(kWindowLibrary, "RunWindow", argc, argv, result);
+    return result;
 }

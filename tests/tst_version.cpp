@@ -2,6 +2,7 @@
 // the menu command's message and the quiet start-up notice.
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -233,6 +234,7 @@ void VersionTest::offlineMakesNoRequest() {
     form.MenuItem15Click();
     QVERIFY(!requestRunning(form));  // none started, so none can reach the server later
     QCOMPARE(server.connections, 0);
+    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());  // no network work at all
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
@@ -244,6 +246,8 @@ void VersionTest::startUpPutsNoticeWithoutBox() {
     TForm1 form;
     ModalDriver driver(300);
     form.show();
+    // The window is shown before the network library is touched.
+    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());
     // A missing drawing may stand in the field already; the notice then waits behind it.
     const QString notice = noticeOf(kNewer);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -280,9 +284,9 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
     form.show();
     // A silent server does not hold the window back.
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
-    // Nothing between show() and here ran the event loop, so a request that show() had waited
-    // for would be over.
-    QVERIFY(requestRunning(form));
+    // The request starts once the window is painted and is still running then: show() did
+    // not wait for it.
+    QTRY_VERIFY(requestRunning(form));
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!requestRunning(form), kTestTimeoutMs + 5000);
     QVERIFY(!form.StatusNotice->text().contains(kNewer));

@@ -381,7 +381,7 @@ ICON_TEX = r"""\documentclass[border=0pt]{standalone}
 
 NEEDED = {"pdflatex": "texlive-latex-base", "pdftoppm": "poppler-utils",
           "pdfinfo": "poppler-utils",
-          "pdftocairo": "poppler-utils"}
+          "pdftocairo": "poppler-utils", "convert": "imagemagick"}
 NEEDED_TEX = {"circuitikz.sty": "texlive-pictures", "standalone.cls": "texlive-latex-extra"}
 
 
@@ -443,8 +443,14 @@ def main():
                 print(ICON.relative_to(ROOT))
             else:
                 out = FIGURES / name
-                subprocess.run(["pdftoppm", "-png", "-singlefile", "-scale-to",
+                subprocess.run(["pdftoppm", "-png", "-gray", "-singlefile", "-scale-to",
                                 str(LONG_SIDE), str(pdf), str(out)], check=True)
+                # Stored as 8-bit grey (pdftoppm writes RGB even so): the drawings are black on
+                # white, and a grey PNG decodes in a quarter of the time, on the start path.
+                png = str(out.with_suffix(".png"))
+                subprocess.run(["convert", png, "-colorspace", "Gray", "-depth", "8",
+                                "-define", "png:color-type=0",
+                                "-define", "png:exclude-chunks=date,time", png], check=True)
                 print(out.with_suffix(".png").relative_to(ROOT))
 
 

@@ -1,6 +1,7 @@
 #include "drawingpanel.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(this)) {
     setObjectName(QStringLiteral("Panel3"));
@@ -13,7 +14,7 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(
     image_->setAlignment(Qt::AlignCenter);
 }
 
-void DrawingPanel::setPicture(const QPixmap& picture) {
+void DrawingPanel::setPicture(const QImage& picture) {
     picture_ = picture;
     fitPicture();
 }
@@ -29,6 +30,6 @@ void DrawingPanel::fitPicture() {
         image_->clear();
         return;
     }
-    image_->setPixmap(
-        picture_.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image_->setPixmap(QPixmap::fromImage(
+        picture_.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

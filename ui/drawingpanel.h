@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFrame>
-#include <QPixmap>
+#include <QImage>
 
 class QLabel;
 
@@ -13,7 +13,7 @@ public:
     explicit DrawingPanel(QWidget* parent = nullptr);
 
     // A null picture leaves the panel empty.
-    void setPicture(const QPixmap& picture);
+    void setPicture(const QImage& picture);
 
     QLabel* image() const { return image_; }
 
@@ -24,5 +24,5 @@ private:
     void fitPicture();
 
     QLabel* image_;
-    QPixmap picture_;  // at its own size; the label shows it scaled
+    QImage picture_;  // at its own size; the label shows it scaled
 };

@@ -70,44 +70,51 @@ void TForm1::CreateMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    auto icon = [this](QStyle::StandardPixmap standard) { return style()->standardIcon(standard); };
+    // A menu's icons are set the first time it opens: the style reads each standard icon from
+    // several image files, which cost more than building the rest of the window.
+    auto setIcon = [this](QMenu* menu, QAction* action, QStyle::StandardPixmap standard) {
+        connect(
+            menu, &QMenu::aboutToShow, action,
+            [this, action, standard] { action->setIcon(style()->standardIcon(standard)); },
+            Qt::SingleShotConnection);
+    };
 
     MenuFile = menuBar()->addMenu(tr("&File", "MenuItem1"));
     MenuItem14 = entry(MenuFile, tr("&Save to file..", "MenuItem14"), &TForm1::MenuItem14Click);
     MenuItem14->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuItem14->setIcon(icon(QStyle::SP_DialogSaveButton));
+    setIcon(MenuFile, MenuItem14, QStyle::SP_DialogSaveButton);
     MenuFile->addSeparator();
     MenuItem9 = entry(MenuFile, tr("&Quit", "MenuItem9"), &TForm1::MenuItem9Click);
-    MenuItem9->setIcon(icon(QStyle::SP_DialogCloseButton));
+    setIcon(MenuFile, MenuItem9, QStyle::SP_DialogCloseButton);
     CreateExportEntries();
 
     MenuOperation = menuBar()->addMenu(tr("&Operation", "MenuItem16"));
     MenuItem17 =
         entry(MenuOperation, tr("Reset &initial values", "MenuItem17"), &TForm1::MenuItem17Click);
     MenuItem17->setShortcut(QKeySequence(Qt::Key_F2));
-    MenuItem17->setIcon(icon(QStyle::SP_BrowserReload));
+    setIcon(MenuOperation, MenuItem17, QStyle::SP_BrowserReload);
     MenuItem18 = entry(MenuOperation, tr("&Calculate!", "MenuItem18"), &TForm1::MenuItem18Click);
     MenuItem18->setShortcut(QKeySequence(Qt::Key_F3));
 
     MenuConfiguration = menuBar()->addMenu(tr("&Configuration", "MenuItem11"));
     MenuItem12 =
         entry(MenuConfiguration, tr("Se&ttings..", "MenuItem12"), &TForm1::MenuItem12Click);
-    MenuItem12->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    setIcon(MenuConfiguration, MenuItem12, QStyle::SP_FileDialogDetailedView);
     MenuItem19 =
         entry(MenuConfiguration, tr("Save settin&gs", "MenuItem19"), &TForm1::MenuItem19Click);
 
     MenuHelp = menuBar()->addMenu(tr("&Help", "MenuItem5"));
     MenuItem2 = entry(MenuHelp, tr("&Index", "MenuItem2"), &TForm1::MenuItem2Click);
     MenuItem2->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuItem2->setIcon(icon(QStyle::SP_DialogHelpButton));
+    setIcon(MenuHelp, MenuItem2, QStyle::SP_DialogHelpButton);
     MenuHelp->addSeparator();
     MenuItem15 = entry(MenuHelp, tr("Search &new version", "MenuItem15"), &TForm1::MenuItem15Click);
-    MenuItem15->setIcon(icon(QStyle::SP_ArrowUp));
+    setIcon(MenuHelp, MenuItem15, QStyle::SP_ArrowUp);
     MenuItem7 = entry(MenuHelp, tr("On-line &bugreport", "MenuItem7"), &TForm1::MenuItem7Click);
-    MenuItem7->setIcon(icon(QStyle::SP_MessageBoxWarning));
+    setIcon(MenuHelp, MenuItem7, QStyle::SP_MessageBoxWarning);
     MenuHelp->addSeparator();
     MenuItem6 = entry(MenuHelp, tr("&About..", "MenuItem6"), &TForm1::MenuItem6Click);
-    MenuItem6->setIcon(icon(QStyle::SP_MessageBoxInformation));
+    setIcon(MenuHelp, MenuItem6, QStyle::SP_MessageBoxInformation);
 }
 
 void TForm1::CreateStatusBar() {
@@ -151,6 +158,17 @@ void TForm1::CreateWorksheet() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Change);
     connect(Button3, &QPushButton::clicked, this, &TForm1::MenuItem17Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::MenuItem18Click);
+    w.area->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The network library is first touched after the window's first paint, so the check
+    // costs the start-up nothing; queued, it starts once the paint has gone out.
+    if (versionCheckDue_ && event->type() == QEvent::Paint && watched == centralWidget()) {
+        versionCheckDue_ = false;
+        QMetaObject::invokeMethod(this, &TForm1::StartVersionCheck, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::ApplyOfflineState(const QString& offlineText, const QString& onlineText) {
@@ -179,7 +197,7 @@ void TForm1::FormShow() {
                       QCoreApplication::translate("frmmain", "On-line", "message04"));
     CheckBox2->setChecked(UserSettings.InputHints);
     CheckBox1->setChecked(UserSettings.OutputHints);
-    StartVersionCheck();
+    versionCheckDue_ = !UserSettings.OfflineMode;  // started once the window is painted
     PrepareWorksheet();
 }
 
@@ -246,10 +264,11 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::LoadDrawing() {
-    QPixmap picture;
+    // Kept as the file holds it (8-bit grey): a quarter of a screen pixmap's memory.
+    QImage picture;
     const bool loaded =
         picture.load(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule));
-    Panel3->setPicture(loaded ? picture : QPixmap());
+    Panel3->setPicture(loaded ? picture : QImage());
     SetNotice(afterDrawingLoad(Notice(), loaded));
 }
 

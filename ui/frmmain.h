@@ -112,6 +112,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
@@ -146,5 +147,6 @@ private:
     TForm4* preferences_ = nullptr;
     QStringList arguments_;
     bool shown_ = false;
-    int chosenEntry_ = -1;  // the list entry the grids were last built for
+    bool versionCheckDue_ = false;  // on-line: the start-up check waits for the first paint
+    int chosenEntry_ = -1;          // the list entry the grids were last built for
 };

@@ -48,11 +48,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     // Enter in an edit box should not press a button by surprise.
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setAutoDefault(false);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
@@ -103,6 +98,14 @@ void TForm4::Button5Click() {
 }
 
 void TForm4::ChooseProgram(QLineEdit* edit, const QString& title) {
+    // Built on first use: a file dialog costs more to make than the rest of the program's
+    // start-up, and most runs never open it.
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    }
     OpenDialog1->setWindowTitle(title);
     OpenDialog1->setDirectory(QStringLiteral("/"));
     OpenDialog1->setNameFilters(

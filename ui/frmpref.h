@@ -24,11 +24,11 @@ public:
     QLineEdit* Edit2 = nullptr;      // mailer command line
     QPushButton* Button5 = nullptr;  // "..." beside Edit2
     QFrame* Panel1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;  // Offline mode
-    QPushButton* Button3 = nullptr;  // &Default
-    QPushButton* Button2 = nullptr;  // &Cancel
-    QPushButton* Button1 = nullptr;  // &Set
-    QFileDialog* OpenDialog1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;      // Offline mode
+    QPushButton* Button3 = nullptr;      // &Default
+    QPushButton* Button2 = nullptr;      // &Cancel
+    QPushButton* Button1 = nullptr;      // &Set
+    QFileDialog* OpenDialog1 = nullptr;  // made when "..." is first pressed
 
 public slots:
     void Button1Click();  // take the values over and close

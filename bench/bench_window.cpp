@@ -1,0 +1,108 @@
+// The window's answers as the user feels them, in-process on the offscreen platform:
+//   F3/module_NN      F3 pressed until the outputs grid is filled and painted;
+//   Module/module_NN  another module chosen until its grids and drawing are painted.
+// Settings come from a temporary home (off-line, so no box and no network); the drawings from
+// the source tree.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "commonproc.h"
+#include "frmmain.h"
+#include "moduletable.h"
+
+using namespace commonproc;
+
+namespace {
+
+TForm1* form = nullptr;
+
+// Ordinary design inputs of each module, by ModuleIndex.
+QStringList inputsFor(int index) {
+    if (index == 0) return {"5", "0.05", "3.5", "0"};
+    if (index == 1) return {"50", "200", "7"};
+    if (index <= 17) return {"3", "8"};
+    return {"9", "11", "600"};
+}
+
+std::string unitName(int index) {
+    return "module_" + QByteArray::number(index + 1).rightJustified(2, '0').toStdString();
+}
+
+// Everything pending is handled and painted, as after one turn of the event loop.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void choose(int index) {
+    const int entry = form->ComboBox1->findText(ModuleNames[index]);
+    form->ComboBox1->setCurrentIndex(entry);
+    emit form->ComboBox1->activated(entry);  // as a choice in the list does
+    settle();
+}
+
+void pressF3(benchmark::State& state, int index) {
+    choose(index);
+    const QStringList inputs = inputsFor(index);
+    for (int row = 0; row < form->StringGrid1->rowCount(); ++row)
+        form->StringGrid1->item(row, 1)->setText(inputs.value(row, "0"));
+    QTableWidget* outputs = form->StringGrid2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int row = 0; row < outputs->rowCount(); ++row) outputs->item(row, 1)->setText("0");
+        settle();
+        state.ResumeTiming();
+        QTest::keyClick(form, Qt::Key_F3);
+        settle();
+    }
+    if (outputs->item(0, 1)->text() == "0") state.SkipWithError("F3 did not calculate");
+}
+
+void changeModule(benchmark::State& state, int index) {
+    const int other = index == 0 ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        choose(other);
+        state.ResumeTiming();
+        choose(index);
+    }
+    if (form->CurrentModule != index) state.SkipWithError("the module was not chosen");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir(home.path()).mkpath("Application data/Penniware");
+    QFile config(home.filePath("Application data/Penniware/reactonomix.cfg"));
+    if (!config.open(QIODevice::WriteOnly) || !config.write("LN=en\r\nOM=1\r\nH1=0\r\nH2=0\r\n"))
+        return 1;
+    config.close();
+
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    TForm1 window;
+    form = &window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
+    commonproc::ProgramFolder = QStringLiteral(REACTONOMIX_SOURCE_DIR "/");  // the drawings
+
+    for (int index = 0; index < kModuleCount; ++index) {
+        benchmark::RegisterBenchmark(("F3/" + unitName(index)).c_str(), pressF3, index)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Module/" + unitName(index)).c_str(), changeModule, index)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
