@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "commonproc.h"
-#include "textlimit.h"
 #include "httpanswer.h"
+#include "textlimit.h"
 #include "version.h"
 
 namespace commonproc {
