@@ -43,14 +43,15 @@ void ModalDriver::answer(QMessageBox::StandardButton button) {
     });
 }
 
-void ModalDriver::chooseFile(const QString& path) {
-    expect([this, path](QWidget* w) {
+void ModalDriver::chooseFile(const QString& path, QString* seen) {
+    expect([this, path, seen](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) {
             unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
             return;
         }
+        if (seen) *seen = dialog->windowTitle() + " | " + dialog->nameFilters().join(';');
         // Typed into the name field as a user would: selectFile() loses to a name field that
         // already has focus, and which one wins depends on timing.
         if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -165,4 +166,9 @@ void TempHome::writeConfig(const QByteArray& content) const {
     QDir().mkpath(folder);
     QFile file(folder + QStringLiteral("reactonomix.cfg"));
     if (file.open(QIODevice::WriteOnly)) file.write(content);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -24,7 +24,8 @@ public:
     // Clicks `button` on the next message box; its text is appended to `texts`.
     void answer(QMessageBox::StandardButton button);
     // Picks `path` in the next file dialog and accepts it.
-    void chooseFile(const QString& path);
+    // `seen`, when given, receives the dialog's title and filters: "title | filter;filter".
+    void chooseFile(const QString& path, QString* seen = nullptr);
     // Cancels the next file dialog.
     void cancelFileDialog();
 
@@ -57,6 +58,9 @@ QString describe(const commonproc::TUserSettings& s);
 
 // The text of a message box, or the title of another dialog.
 QString modalText(QWidget* modal);
+
+// A file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 
 // A program that only notes its arguments, one a line, in a file beside itself: set `command` as
 // the browser or mail program and read what it was started with.

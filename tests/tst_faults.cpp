@@ -39,11 +39,6 @@ const QString kWriteError = QStringLiteral("Cannot write the user's configuratio
 const QString kReportError = QStringLiteral("Write error");
 const QString kOverwrite = QStringLiteral("File exists, overwrite?");
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool writeAll(const QString& path, const QByteArray& data) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.flush();
@@ -59,7 +54,7 @@ QString snapshot(const QString& path) {
     const QFileInfo info(path);
     QString kind = info.isSymLink() ? "link to " + info.symLinkTarget() + ", " : QString();
     if (info.isDir()) return kind + "folder";
-    if (info.isFile()) return kind + "file " + QString::fromLatin1(readAll(path).toHex());
+    if (info.isFile()) return kind + "file " + QString::fromLatin1(fileBytes(path).toHex());
     return kind + (info.exists() ? "special" : "missing");
 }
 
@@ -176,22 +171,6 @@ void addBlockerRows(bool fixedName) {
 #endif
 }
 
-// Types `path` into the next file dialog's name field and accepts it, as a user does.
-void chooseFile(ModalDriver& driver, const QString& path) {
-    driver.expect([&driver, path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name =
-            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            return;
-        }
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
 TUserSettings sample() {
     TUserSettings s;
     s.BrowserCommand = "firefox";
@@ -289,7 +268,7 @@ void FaultsTest::writeWhole() {
     // The program goes on: the next save to a sound place works.
     const QString good = dir.path() + "/good.txt";
     QVERIFY(safefile::WriteWhole(good, "new\r\n").ok);
-    QCOMPARE(readAll(good), QByteArray("new\r\n"));
+    QCOMPARE(fileBytes(good), QByteArray("new\r\n"));
 }
 
 // A link to a regular file is that file: it gets the bytes, the link stays a link.
@@ -299,7 +278,7 @@ void FaultsTest::writeWholeThroughLinkToFile() {
     QVERIFY(QFile::link(dir.filePath("real.txt"), dir.filePath("link.txt")));
     QVERIFY(safefile::WriteWhole(dir.filePath("link.txt"), "new").ok);
     QVERIFY(QFileInfo(dir.filePath("link.txt")).isSymLink());
-    QCOMPARE(readAll(dir.filePath("real.txt")), QByteArray("new"));
+    QCOMPARE(fileBytes(dir.filePath("real.txt")), QByteArray("new"));
 }
 
 void FaultsTest::reportSave_data() {
@@ -331,7 +310,7 @@ void FaultsTest::reportSave() {
     QVERIFY(caption.endsWith('*'));
 
     ModalDriver driver;
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     driver.answer(QMessageBox::Yes);
     driver.answer(QMessageBox::Ok);
 #ifdef Q_OS_UNIX
@@ -356,10 +335,10 @@ void FaultsTest::reportSave() {
     QVERIFY(form.WorkModified);
 
     // The program goes on: saving elsewhere works and clears the "*".
-    chooseFile(driver, dir.path() + "/new.txt");
+    driver.chooseFile(dir.path() + "/new.txt");
     form.MenuItem14Click();
     QVERIFY(driver.allDone());
-    QVERIFY(readAll(dir.path() + "/new.txt").startsWith("Sizing report"));
+    QVERIFY(fileBytes(dir.path() + "/new.txt").startsWith("Sizing report"));
     QVERIFY(!form.WorkModified);
 }
 
@@ -529,7 +508,7 @@ void FaultsTest::settingsKeepEveryLetter() {
     UserSettings.BrowserCommand = browser;
     ModalDriver driver;
     SaveSettings();
-    const QByteArray bytes = readAll(ConfigFolder + "reactonomix.cfg");
+    const QByteArray bytes = fileBytes(ConfigFolder + "reactonomix.cfg");
     QVERIFY2(bytes.contains("\r\n" + line + "\r\n"), bytes.constData());
     UserSettings = TUserSettings{};
     LoadSettings();

@@ -22,27 +22,6 @@ using namespace commonproc;
 
 namespace {
 
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void chooseFile(ModalDriver& driver, const QString& path, QString* title) {
-    driver.expect([&driver, path, title](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name =
-            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            return;
-        }
-        *title = dialog->windowTitle() + " | " + dialog->nameFilters().join(';');
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
 void pick(QComboBox* box, const QString& text) {
     const int entry = box->findText(text);
     QVERIFY2(entry >= 0, qPrintable(text));
@@ -175,7 +154,7 @@ void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
 // The choices live in their own INI file; the program's settings file is not touched.
 void PartsViewTest::choicesSurviveRestart() {
     const QString config = ConfigFolder + "reactonomix.cfg";
-    const QByteArray settingsBefore = bytes(config);
+    const QByteArray settingsBefore = fileBytes(config);
     QVERIFY(!settingsBefore.isEmpty());
     showParts();
     pick(w_->Parts->capacitorSeries(), "E96");
@@ -194,7 +173,7 @@ void PartsViewTest::choicesSurviveRestart() {
     QCOMPARE(w_->Parts->findChild<QComboBox*>("Winding")->currentIndex(), 1);
     QCOMPARE(w_->Parts->findChild<QDoubleSpinBox*>("AL")->value(), 57.0);
     QVERIFY(QFileInfo::exists(ConfigFolder + "reactonomix-parts.ini"));
-    QCOMPARE(bytes(config), settingsBefore);
+    QCOMPARE(fileBytes(config), settingsBefore);
 }
 
 void PartsViewTest::exportPartsList() {
@@ -202,12 +181,12 @@ void PartsViewTest::exportPartsList() {
     ModalDriver driver;
     const QString path = dir_->filePath("parts.csv");
     QString dialog;
-    chooseFile(driver, path, &dialog);
+    driver.chooseFile(path, &dialog);
     w_->ExportPartsClick();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
-    const QStringList lines = QString::fromUtf8(bytes(path)).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
     const QStringList c = lines[1].split(',');
@@ -224,11 +203,11 @@ void PartsViewTest::exportPartsList() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("old");
     }
-    chooseFile(driver, path, &dialog);
+    driver.chooseFile(path, &dialog);
     driver.answer(QMessageBox::No);
     w_->ExportPartsClick();
     QVERIFY(driver.allDone());
-    QCOMPARE(bytes(path), QByteArray("old"));
+    QCOMPARE(fileBytes(path), QByteArray("old"));
 }
 
 void PartsViewTest::exportWithoutCalculation() {

@@ -24,24 +24,7 @@ using namespace commonproc;
 namespace {
 
 QString text(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void chooseFile(ModalDriver& driver, const QString& path, QString* title = nullptr) {
-    driver.expect([&driver, path, title](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        auto* name =
-            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            driver.unexpected << QStringLiteral("expected a file dialog, got: ") + modalText(w);
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            return;
-        }
-        if (title) *title = dialog->windowTitle() + " | " + dialog->nameFilters().join(';');
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    return QString::fromUtf8(fileBytes(path));
 }
 
 }  // namespace
@@ -215,7 +198,7 @@ void ResponseTest::exportNetlist() {
     ModalDriver driver;
     const QString path = dir_->filePath("bp.cir");
     QString dialog;
-    chooseFile(driver, path, &dialog);
+    driver.chooseFile(path, &dialog);
     w_->ExportNetlistClick();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
@@ -234,7 +217,7 @@ void ResponseTest::exportNetlist() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     driver.answer(QMessageBox::No);
     w_->ExportNetlistClick();
     QVERIFY(driver.allDone());
@@ -249,7 +232,7 @@ void ResponseTest::exportResponse() {
     calculate();
     ModalDriver driver;
     const QString path = dir_->filePath("xo.csv");
-    chooseFile(driver, path);
+    driver.chooseFile(path);
     w_->ExportResponseClick();
     QVERIFY(driver.allDone());
     QLocale::setDefault(QLocale::c());
