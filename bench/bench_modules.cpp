@@ -6,16 +6,17 @@
 #include <array>
 #include <string>
 
+#include "calcfixtures.h"
 #include "moduletable.h"
 
 namespace {
 
-// Ordinary design inputs of each module, by ModuleIndex.
+// Ordinary design inputs of each module: the ones the calculator tests use.
 CircuitModule::Values inputsFor(int index) {
-    if (index == 0) return {5, 0.05, 3.5, 0};
-    if (index == 1) return {50, 200, 7};
-    if (index <= 17) return {3, 8};
-    return {9, 11, 600};
+    CircuitModule::Values in{};
+    const QList<double> good = calc::GoodInputs(index);
+    for (int s = 0; s < good.size() && s < kSlots; ++s) in[s] = good[s];
+    return in;
 }
 
 std::string unitName(int index) {

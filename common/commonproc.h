@@ -58,8 +58,7 @@ bool CheckNewVersion();
 // once, on the thread of `context`, when the answer is in, the request failed or timed out;
 // never if `context` is destroyed first. It does not look at OfflineMode: callers do.
 struct VersionAnswer {
-    bool newer = false;    // a completed request whose first line differs from our version
-    qint64 bytesRead = 0;  // body bytes taken in, bounded by the read limit
+    bool newer = false;  // a completed request whose first line differs from our version
 };
 void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done);
 

@@ -10,6 +10,7 @@
 #include "httpanswer.h"
 #include "textlimit.h"
 #include "version.h"
+#include "versiontesting.h"
 
 namespace commonproc {
 
@@ -55,6 +56,12 @@ QString HelpFileTarget(const QString& languageCode, const QString& workingFolder
 }
 
 void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done) {
+    testing::RequestVersionCheckCounted(
+        context, [done = std::move(done)](const VersionAnswer& answer, qint64) { done(answer); });
+}
+
+void testing::RequestVersionCheckCounted(
+    QObject* context, std::function<void(const VersionAnswer&, qint64 bodyBytes)> done) {
     const QUrl url(VersionFileUrl(ServerHost));
     // The socket belongs to the caller's object: destroying that object ends the request.
     auto* socket = new QTcpSocket(context);
@@ -64,7 +71,7 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
 
     struct Request {
         HttpAnswerReader reader{kMaxHeaderBytes, kMaxBodyBytes};
-        std::function<void(const VersionAnswer&)> done;
+        std::function<void(const VersionAnswer&, qint64)> done;
         bool over = false;
     };
     auto request = std::make_shared<Request>();
@@ -76,11 +83,10 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
         request->over = true;
         request->reader.broken();  // no effect on a finished answer
         VersionAnswer answer;
-        answer.bytesRead = request->reader.body().size();
         answer.newer = request->reader.completed() && NamesOtherVersion(request->reader.body());
         socket->abort();
         socket->deleteLater();
-        request->done(answer);
+        request->done(answer, request->reader.body().size());
     };
     auto take = [socket, request, finish] {
         while (!request->over && !request->reader.finished() && socket->bytesAvailable() > 0)

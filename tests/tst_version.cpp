@@ -10,6 +10,7 @@
 #include "commonproc.h"
 #include "frmmain.h"
 #include "testsupport.h"
+#include "versiontesting.h"
 
 using namespace commonproc;
 
@@ -182,14 +183,15 @@ void VersionTest::endlessBodyIsCutOff() {
     QObject context;
     bool answered = false;
     VersionAnswer answer;
-    RequestVersionCheck(&context, [&](const VersionAnswer& a) {
+    qint64 bodyBytes = 0;
+    testing::RequestVersionCheckCounted(&context, [&](const VersionAnswer& a, qint64 bytes) {
         answered = true;
         answer = a;
+        bodyBytes = bytes;
     });
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     QVERIFY(!answer.newer);
-    QVERIFY2(answer.bytesRead > 0 && answer.bytesRead <= 8192,
-             qPrintable(QString::number(answer.bytesRead)));
+    QVERIFY2(bodyBytes > 0 && bodyBytes <= 8192, qPrintable(QString::number(bodyBytes)));
     // The program hung up; the server did not stop on its own.
     QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 5000);
     QVERIFY(!CheckNewVersion());
