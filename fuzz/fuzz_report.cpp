@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = reportBytes(lines);
     FUZZ_CHECK(bytes.endsWith("\r\n"));
     FUZZ_CHECK(!bytes.startsWith("\xef\xbb\xbf") || lines.first().startsWith(QChar(0xfeff)));
-    FUZZ_CHECK(QString::fromUtf8(bytes) == lines.join("\r\n") + "\r\n");
+    // Compared as bytes: decoding would drop a leading U+FEFF that a line may really begin with.
+    FUZZ_CHECK(bytes == (lines.join("\r\n") + "\r\n").toUtf8());
     return 0;
 }
