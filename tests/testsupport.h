@@ -59,6 +59,9 @@ QString describe(const commonproc::TUserSettings& s);
 // The text of a message box, or the title of another dialog.
 QString modalText(QWidget* modal);
 
+// A loopback port on which nothing listens.
+quint16 closedPort();
+
 // A file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 

@@ -74,15 +74,6 @@ QByteArray httpResponse(const QByteArray& status, const QByteArray& body) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// A port on which nothing listens.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 QString noticeOf(const QString& text) {
     return QLatin1Char(' ') + text;
 }

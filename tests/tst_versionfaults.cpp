@@ -93,14 +93,6 @@ private:
     QByteArray bytes_;
 };
 
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 // A line of /proc/self/status as a number ("Threads", "VmHWM" in kB); -1 where there is none.
 qint64 processStatus(const QByteArray& key) {
     QFile status("/proc/self/status");
