@@ -54,8 +54,9 @@ def make_home(root, name, offline):
 
 
 class Runner:
-    def __init__(self, display, mark_library, work, settle_ms):
+    def __init__(self, display, mark_library, work, settle_ms, rest_ms):
         self.work = work
+        self.rest = rest_ms / 1000.0
         self.base = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": display,
@@ -71,6 +72,9 @@ class Runner:
         if os.path.exists(marks):
             os.remove(marks)
         env = dict(self.base, HOME=home, STARTUP_MARK_FILE=marks)
+        # Every program starts after the same rest, so none inherits the last one's clean-up
+        # (the X server freeing its windows, the kernel its memory) and none is spared it.
+        time.sleep(self.rest)
         # The clock starts in the shell that then becomes the program, right before its exec.
         script = 'export STARTUP_MARK_T0_NS="${EPOCHREALTIME/./}000"; exec "$0"'
         child = subprocess.Popen(["bash", "-c", script, program], env=env, cwd=home,
@@ -166,6 +170,8 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--settle-ms", type=int, default=500,
                         help="how long each program sits open after painting")
+    parser.add_argument("--rest-ms", type=int, default=300,
+                        help="the pause before each start")
     args = parser.parse_args()
     for key in ("reactonomix", "floor", "hello", "marks", "silent_reactonomix"):
         if getattr(args, key):
@@ -175,7 +181,7 @@ def main():
     work = tempfile.mkdtemp(prefix="reactonomix-bench-")
     xvfb, display = start_xvfb()
     try:
-        runner = Runner(display, args.marks, work, args.settle_ms)
+        runner = Runner(display, args.marks, work, args.settle_ms, args.rest_ms)
         offline_home = make_home(work, "offline", True)
         online_home = make_home(work, "online", False)
         programs = [("floor (menu, label, status)", args.floor, offline_home),
