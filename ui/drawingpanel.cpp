@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "picturefit.h"
+
 DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(this)) {
     setObjectName(QStringLiteral("Panel3"));
     setFrameShape(QFrame::StyledPanel);
@@ -16,6 +18,7 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(
 
 void DrawingPanel::setPicture(const QImage& picture) {
     picture_ = picture;
+    fittedTo_ = QSize();
     fitPicture();
 }
 
@@ -28,8 +31,11 @@ void DrawingPanel::fitPicture() {
     image_->setGeometry(rect().adjusted(1, 1, -1, -1));
     if (picture_.isNull()) {
         image_->clear();
+        fittedTo_ = QSize();
         return;
     }
-    image_->setPixmap(QPixmap::fromImage(
-        picture_.scaled(image_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Layout passes resize the panel to the size it already has: fit each size once.
+    if (fittedTo_ == image_->size()) return;
+    fittedTo_ = image_->size();
+    image_->setPixmap(QPixmap::fromImage(FitPicture(picture_, fittedTo_)));
 }

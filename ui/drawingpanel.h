@@ -25,4 +25,5 @@ private:
 
     QLabel* image_;
     QImage picture_;  // at its own size; the label shows it scaled
+    QSize fittedTo_;  // the label size the shown pixmap was fitted to
 };
