@@ -16,10 +16,12 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(
     image_->setAlignment(Qt::AlignCenter);
 }
 
-void DrawingPanel::setPicture(const QImage& picture) {
-    picture_ = picture;
+bool DrawingPanel::setPicture(const QByteArray& file) {
+    QImage picture = QImage::fromData(file);
+    file_ = picture.isNull() ? QByteArray() : file;
     fittedTo_ = QSize();
-    fitPicture();
+    fitPicture(std::move(picture));
+    return !file_.isEmpty();
 }
 
 void DrawingPanel::resizeEvent(QResizeEvent* event) {
@@ -27,9 +29,9 @@ void DrawingPanel::resizeEvent(QResizeEvent* event) {
     fitPicture();
 }
 
-void DrawingPanel::fitPicture() {
+void DrawingPanel::fitPicture(QImage decoded) {
     image_->setGeometry(rect().adjusted(1, 1, -1, -1));
-    if (picture_.isNull()) {
+    if (file_.isEmpty()) {
         image_->clear();
         fittedTo_ = QSize();
         return;
@@ -37,5 +39,6 @@ void DrawingPanel::fitPicture() {
     // Layout passes resize the panel to the size it already has: fit each size once.
     if (fittedTo_ == image_->size()) return;
     fittedTo_ = image_->size();
-    image_->setPixmap(QPixmap::fromImage(FitPicture(picture_, fittedTo_)));
+    if (decoded.isNull()) decoded = QImage::fromData(file_);
+    image_->setPixmap(QPixmap::fromImage(FitPicture(decoded, fittedTo_)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFrame>
 #include <QImage>
 
@@ -12,8 +13,9 @@ class DrawingPanel : public QFrame {
 public:
     explicit DrawingPanel(QWidget* parent = nullptr);
 
-    // A null picture leaves the panel empty.
-    void setPicture(const QImage& picture);
+    // Shows the picture a file holds (PNG or any format Qt reads); false, with the panel left
+    // empty, for bytes that are no picture.
+    bool setPicture(const QByteArray& file);
 
     QLabel* image() const { return image_; }
 
@@ -21,9 +23,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitPicture();
+    void fitPicture(QImage decoded = {});
 
     QLabel* image_;
-    QImage picture_;  // at its own size; the label shows it scaled
+    // The picture is kept as its file's bytes (about 11 KB) rather than its pixels (600 KB) and
+    // decoded again for each new panel size, which takes a few milliseconds.
+    QByteArray file_;
     QSize fittedTo_;  // the label size the shown pixmap was fitted to
 };

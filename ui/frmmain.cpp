@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -264,11 +265,9 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::LoadDrawing() {
-    // Kept as the file holds it (8-bit grey): a quarter of a screen pixmap's memory.
-    QImage picture;
+    QFile file(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule));
     const bool loaded =
-        picture.load(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule));
-    Panel3->setPicture(loaded ? picture : QImage());
+        Panel3->setPicture(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     SetNotice(afterDrawingLoad(Notice(), loaded));
 }
 
