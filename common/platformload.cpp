@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 #endif
 
@@ -35,7 +36,57 @@ bool PathBesideProgram(const char* fileName, char* path, std::size_t size) {
     return true;
 }
 
+// The same for the folder of the binary that holds this function.
+bool PathBesideThisCode(const char* fileName, char* path, std::size_t size) {
+#ifdef _WIN32
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            reinterpret_cast<LPCSTR>(&PathBesideThisCode), &self))
+        return false;
+    const DWORD length = GetModuleFileNameA(self, path, static_cast<DWORD>(size));
+    if (length == 0 || length >= size) return false;
+    std::size_t folder = length;
+    while (folder > 0 && !std::strchr("\\/:", path[folder - 1])) --folder;
+#else
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (!dladdr1(reinterpret_cast<void*>(&PathBesideThisCode), &info,
+                 reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) ||
+        !map)
+        return false;
+    // The program itself has no name in the loader's list: its path comes from the system.
+    if (!map->l_name || !*map->l_name) return PathBesideProgram(fileName, path, size);
+    const std::size_t length = std::strlen(map->l_name);
+    if (length >= size) return false;
+    std::strcpy(path, map->l_name);
+    std::size_t folder = length;
+    while (folder > 0 && path[folder - 1] != '/') --folder;
+#endif
+    if (folder + std::strlen(fileName) >= size) return false;
+    std::strcpy(path + folder, fileName);
+    return true;
+}
+
 }  // namespace
+
+void* LoadBesideThisCode(const char* fileName, const char* symbol) {
+    char path[4096];
+    if (!PathBesideThisCode(fileName, path, sizeof path)) {
+        std::fprintf(stderr, "cannot find the folder of %s\n", fileName);
+        return nullptr;
+    }
+#ifdef _WIN32
+    HMODULE library = LoadLibraryA(path);
+    void* function = library ? reinterpret_cast<void*>(GetProcAddress(library, symbol)) : nullptr;
+    if (!function) std::fprintf(stderr, "cannot load %s (error %lu)\n", path, GetLastError());
+#else
+    void* library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+    void* function = library ? dlsym(library, symbol) : nullptr;
+    if (!function) std::fprintf(stderr, "%s\n", dlerror());
+#endif
+    return function;
+}
 
 bool CallLibraryEntry(const char* fileName, const char* entry, int argc, char** argv, int& result) {
     char path[4096];

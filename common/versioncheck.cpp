@@ -1,13 +1,11 @@
 // Help page and bug-report addresses, and the check for a newer version on the maker's server.
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
-#include <memory>
 
 #include "commonproc.h"
-#include "httpanswer.h"
+#include "httpget.h"
+#include "platformload.h"
 #include "textlimit.h"
 #include "version.h"
 #include "versiontesting.h"
@@ -17,11 +15,8 @@ namespace commonproc {
 namespace {
 // A version file is one short line. Waiting and reading are both bounded, so a slow, silent,
 // dripping or endless server can neither hold the program up for long nor fill its memory.
-// The request is one small HTTP/1.0 GET on a socket of our own: Qt's HTTP stack in Qt 6.4 reads
-// an endless header line without limit on a thread that outlives the request.
 constexpr qint64 kMaxBodyBytes = 4096;
 constexpr qint64 kMaxHeaderBytes = 16384;
-constexpr qint64 kReadChunk = 4096;
 }  // namespace
 
 bool NamesOtherVersion(const QByteArray& body) {
@@ -63,60 +58,30 @@ void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswe
 void testing::RequestVersionCheckCounted(
     QObject* context, std::function<void(const VersionAnswer&, qint64 bodyBytes)> done) {
     const QUrl url(VersionFileUrl(ServerHost));
-    // The socket belongs to the caller's object: destroying that object ends the request.
-    auto* socket = new QTcpSocket(context);
-    socket->setReadBufferSize(kReadChunk);
-    auto* clock = new QTimer(socket);
-    clock->setSingleShot(true);
+    httpget::Request request;
+    request.host = url.host();
+    request.port = quint16(url.port(80));
+    request.path = url.path(QUrl::FullyEncoded).toLatin1();
+    request.hostField = url.host(QUrl::FullyEncoded).toLatin1();
+    if (url.port() > 0) request.hostField += ':' + QByteArray::number(url.port());
+    request.userAgent = QByteArray(kProgramName) + '/' + kProgramVersion;
+    request.timeoutMs = VersionTimeoutMs;
+    request.maxHeaderBytes = kMaxHeaderBytes;
+    request.maxBodyBytes = kMaxBodyBytes;
 
-    struct Request {
-        HttpAnswerReader reader{kMaxHeaderBytes, kMaxBodyBytes};
-        std::function<void(const VersionAnswer&, qint64)> done;
-        bool over = false;
+    auto answer = [done = std::move(done)](const httpget::Result& result) {
+        VersionAnswer a;
+        a.newer = result.completed && NamesOtherVersion(result.body);
+        done(a, result.body.size());
     };
-    auto request = std::make_shared<Request>();
-    request->done = std::move(done);
-
-    // Ends the request once: the socket is closed at once, so nothing stays running.
-    auto finish = [socket, request] {
-        if (request->over) return;
-        request->over = true;
-        request->reader.broken();  // no effect on a finished answer
-        VersionAnswer answer;
-        answer.newer = request->reader.completed() && NamesOtherVersion(request->reader.body());
-        socket->abort();
-        socket->deleteLater();
-        request->done(answer, request->reader.body().size());
-    };
-    auto take = [socket, request, finish] {
-        while (!request->over && !request->reader.finished() && socket->bytesAvailable() > 0)
-            request->reader.feed(socket->read(kReadChunk));
-        if (request->reader.finished()) finish();
-    };
-    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, url] {
-        QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-        if (url.port() > 0) host += ':' + QByteArray::number(url.port());
-        socket->write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
-                      " HTTP/1.0\r\nHost: " + host + "\r\nUser-Agent: " + kProgramName + '/' +
-                      kProgramVersion + "\r\nConnection: close\r\n\r\n");
-    });
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, take);
-    QObject::connect(socket, &QTcpSocket::errorOccurred, socket,
-                     [socket, request, take, finish](QAbstractSocket::SocketError error) {
-                         take();  // what arrived before the end still counts
-                         if (error == QAbstractSocket::RemoteHostClosedError)
-                             request->reader.closed();
-                         finish();
-                     });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, [request, take, finish] {
-        take();
-        request->reader.closed();
-        finish();
-    });
-    // One clock for the whole check: connecting, header and body together.
-    QObject::connect(clock, &QTimer::timeout, socket, finish);
-    clock->start(VersionTimeoutMs);
-    socket->connectToHost(url.host(), quint16(url.port(80)));
+    // The network library is loaded on the first check, never at start-up.
+    static const auto start = reinterpret_cast<httpget::StartFunction>(
+        platform::LoadBesideThisCode(httpget::kLibrary, httpget::kStartSymbol));
+    if (start)
+        start(context, request, std::move(answer));
+    else  // no library: no answer, told as a failed request would be, after the caller returns
+        QMetaObject::invokeMethod(
+            context, [answer = std::move(answer)] { answer({}); }, Qt::QueuedConnection);
 }
 
 bool CheckNewVersion() {

@@ -9,6 +9,8 @@
 
 #include "commonproc.h"
 #include "frmmain.h"
+#include "httpget.h"
+#include "platformload.h"
 #include "testsupport.h"
 #include "versiontesting.h"
 
@@ -103,6 +105,7 @@ private slots:
     void startUpPutsNoticeWithoutBox();
     void startUpKeepsNoticeBehindNoPicture();
     void startUpFailureLeavesNoticeEmpty();
+    void networkLoadsOnlyForACheck();
 
 private:
     TempHome home_;
@@ -285,6 +288,24 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
+}
+
+// The network library is loaded by the first check, from beside the code that asks for it
+// (here beside this test program, as the window's library finds it beside itself); the
+// window's library does not need it to start.
+void VersionTest::networkLoadsOnlyForACheck() {
+    QVERIFY(platform::LoadBesideThisCode(httpget::kLibrary, httpget::kStartSymbol));
+    QVERIFY(!platform::LoadBesideThisCode(httpget::kLibrary, "no_such_entry"));
+    QVERIFY(!platform::LoadBesideThisCode("reactonomix_no_such_library.so", "x"));
+#ifdef Q_OS_LINUX
+    QProcess ldd;
+    ldd.start("ldd", {REACTONOMIX_PROGRAM_DIR "/reactonomix_window.so"});
+    QVERIFY(ldd.waitForFinished(10000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
+    QVERIFY2(!libraries.contains("libQt6Network"), libraries.constData());
+#endif
 }
 
 QTEST_MAIN(VersionTest)
