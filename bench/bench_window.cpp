@@ -1,5 +1,8 @@
 // The window's answers as the user feels them, in-process on the offscreen platform:
-//   F3/module_NN      F3 pressed until the outputs grid is filled and painted;
+//   F3/module_NN      F3 pressed until the outputs grid is filled and painted, with the drawing
+//                     in front;
+//   F3+Response/..    the same with the Response tab in front: its curves drawn too;
+//   F3+Parts/..       the same with the Parts tab in front: its table filled too;
 //   Module/module_NN  another module chosen until its grids and drawing are painted.
 // Settings come from a temporary home (off-line, so no box and no network); the drawings from
 // the source tree.
@@ -47,7 +50,9 @@ void choose(int index) {
     settle();
 }
 
-void pressF3(benchmark::State& state, int index) {
+// The tab in front while F3 is pressed: 0 the drawing, 1 Response, 2 Parts.
+void pressF3(benchmark::State& state, int index, int tab) {
+    form->DrawingTabs->setCurrentIndex(tab);
     choose(index);
     const QStringList inputs = inputsFor(index);
     for (int row = 0; row < form->StringGrid1->rowCount(); ++row)
@@ -62,6 +67,7 @@ void pressF3(benchmark::State& state, int index) {
         settle();
     }
     if (outputs->item(0, 1)->text() == "0") state.SkipWithError("F3 did not calculate");
+    form->DrawingTabs->setCurrentIndex(0);
 }
 
 void changeModule(benchmark::State& state, int index) {
@@ -97,8 +103,11 @@ int main(int argc, char* argv[]) {
     commonproc::ProgramFolder = QStringLiteral(REACTONOMIX_SOURCE_DIR "/");  // the drawings
 
     for (int index = 0; index < kModuleCount; ++index) {
-        benchmark::RegisterBenchmark(("F3/" + unitName(index)).c_str(), pressF3, index)
-            ->Unit(benchmark::kMicrosecond);
+        const char* prefixes[] = {"F3/", "F3+Response/", "F3+Parts/"};
+        for (int tab = 0; tab < 3; ++tab)
+            benchmark::RegisterBenchmark((prefixes[tab] + unitName(index)).c_str(), pressF3, index,
+                                         tab)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Module/" + unitName(index)).c_str(), changeModule, index)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -46,6 +46,7 @@ private slots:
 
     void partsTabAfterF3();
     void seriesChangeUpdatesTableAndResponse();
+    void workFollowsTheShownTab();
     void choicesSurviveRestart();
     void exportPartsList();
     void exportWithoutCalculation();
@@ -149,6 +150,22 @@ void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
     pick(w_->Parts->inductorSeries(), "exact");
     QCOMPARE(cell(w_->Parts->table(), 0, 4), QString("0.00 %"));
     QVERIFY(w_->Parts->note()->text().contains("moves +0.00 %"));
+}
+
+// F3 computes only what a tab on screen shows: with the drawing in front nothing of the parts,
+// with the Parts tab the rows and the standard-value curve, the band once the Response tab is
+// shown.
+void PartsViewTest::workFollowsTheShownTab() {
+    lowPassT();
+    QVERIFY(w_->Response->partsOverlay().empty());
+    showParts();
+    QCOMPARE(w_->Parts->table()->rowCount(), 2);
+    QVERIFY(!w_->Response->partsOverlay().standard.empty());
+    QVERIFY(w_->Response->partsOverlay().band.hz.empty());
+    w_->DrawingTabs->setCurrentWidget(w_->Response);
+    QTRY_VERIFY(w_->Response->isVisible());
+    QVERIFY(!w_->Response->partsOverlay().band.hz.empty());
+    QVERIFY(!w_->Response->partsOverlay().standard.empty());
 }
 
 // The choices live in their own INI file; the program's settings file is not touched.

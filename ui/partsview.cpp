@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,7 +61,8 @@ eseries::Series seriesOf(const QComboBox* box) {
 
 PartsView::PartsView(ResponseView* response, QWidget* parent)
     : QWidget(parent), response_(response) {
-    connect(response_, &ResponseView::designChanged, this, &PartsView::recompute);
+    connect(response_, &ResponseView::designChanged, this, &PartsView::follow);
+    response_->installEventFilter(this);
 }
 
 const PartsSettings& PartsView::settings() {
@@ -82,7 +84,12 @@ parts::Winding PartsView::winding() const {
 
 void PartsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!table_) build();
+    const bool made = !table_;
+    if (made) build();
+    if (curveStale_ || rowsStale_)
+        refresh();
+    else if (made)
+        fillTable();
 }
 
 void PartsView::build() {
@@ -152,7 +159,6 @@ void PartsView::build() {
     for (QDoubleSpinBox* box :
          {capacitorTolerance_, inductorTolerance_, power_, former_, wire_, al_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::takeControls);
-    fillTable();
 }
 
 void PartsView::takeControls() {
@@ -169,7 +175,7 @@ void PartsView::takeControls() {
     wire_->setEnabled(!settings_.onCore);
     al_->setEnabled(settings_.onCore);
     SavePartsSettings(PartsSettingsPath(), settings_);
-    recompute();
+    follow();
 }
 
 QString PartsView::shiftNote(const Design& standard) const {
@@ -193,31 +199,74 @@ QString PartsView::shiftNote(const Design& standard) const {
         .arg(what, QLocale().toString(*shift, 'f', 2).prepend(*shift >= 0 ? "+" : ""));
 }
 
-void PartsView::recompute() {
-    settings();
-    rows_.clear();
-    PartsOverlay overlay;
-    if (response_->hasDesign()) {
-        const Design& ideal = response_->design();
-        const Design standard = parts::standardDesign(ideal, choice());
-        const circuit::Range range = circuit::plotRange(ideal);
-        rows_ = parts::partRows(ideal, choice(), settings_.power, winding(),
-                                circuit::logFrequencies(range, kStressPointsPerDecade));
-        if (standard.valid && range.valid()) {
-            const double decades = std::log10(range.highHz / range.lowHz);
-            const auto hz = circuit::logFrequencies(
-                range, std::max(1, int(std::lround(kBandPoints / decades))));
-            overlay.standard = circuit::analyse(standard, hz);
-            overlay.band = parts::toleranceBand(standard, choice(), hz);
-            overlay.note = shiftNote(standard);
-        }
-        noteText_ = overlay.note;
-    } else {
-        noteText_ = response_->noticeText();
+void PartsView::follow() {
+    curveStale_ = rowsStale_ = bandStale_ = true;
+    refresh();
+}
+
+bool PartsView::eventFilter(QObject* watched, QEvent* event) {
+    // Before the Response tab draws on being shown, it gets what it has not had yet.
+    if (watched == response_ && event->type() == QEvent::Show) refresh();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PartsView::refresh() {
+    bool changed = false;
+    if (curveStale_ && (isVisible() || response_->isVisible())) {
+        computeCurve();
+        changed = true;
+    }
+    if (isVisible() && (rowsStale_ || changed)) {
+        if (rowsStale_) computeRows();
+        fillTable();
+    }
+    // The band takes the longest (hundreds of draws): only for a Response tab that shows it.
+    if (bandStale_ && response_->isVisible()) {
+        overlay_.band = {};
+        if (!bandHz_.empty()) overlay_.band = parts::toleranceBand(standard_, choice(), bandHz_);
+        bandStale_ = false;
+        changed = true;
     }
     // Setting the overlay redraws the Response tab; an empty one after a cleared curve too.
-    if (response_->hasDesign()) response_->setPartsOverlay(overlay);
-    fillTable();
+    if (changed && response_->hasDesign()) response_->setPartsOverlay(overlay_);
+}
+
+void PartsView::computeCurve() {
+    settings();
+    curveStale_ = false;
+    overlay_ = {};
+    bandHz_.clear();
+    if (!response_->hasDesign()) {
+        noteText_ = response_->noticeText();
+        return;
+    }
+    const Design& ideal = response_->design();
+    standard_ = parts::standardDesign(ideal, choice());
+    const circuit::Range range = circuit::plotRange(ideal);
+    if (standard_.valid && range.valid()) {
+        const double decades = std::log10(range.highHz / range.lowHz);
+        bandHz_ =
+            circuit::logFrequencies(range, std::max(1, int(std::lround(kBandPoints / decades))));
+        overlay_.standard = circuit::analyse(standard_, bandHz_);
+        overlay_.note = shiftNote(standard_);
+    }
+    noteText_ = overlay_.note;
+}
+
+void PartsView::computeRows() {
+    settings();
+    rowsStale_ = false;
+    rows_.clear();
+    if (!response_->hasDesign()) return;
+    const Design& ideal = response_->design();
+    rows_ =
+        parts::partRows(ideal, choice(), settings_.power, winding(),
+                        circuit::logFrequencies(circuit::plotRange(ideal), kStressPointsPerDecade));
+}
+
+const std::vector<parts::PartRow>& PartsView::rows() {
+    if (rowsStale_) computeRows();
+    return rows_;
 }
 
 void PartsView::fillTable() {
@@ -258,7 +307,7 @@ void PartsView::fillTable() {
     }
 }
 
-QString PartsView::partsListCsv() const {
-    if (rows_.empty()) return {};
+QString PartsView::partsListCsv() {
+    if (rows().empty()) return {};
     return parts::partsListCsv(rows_);
 }

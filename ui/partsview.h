@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parts.h"
+#include "partsoverlay.h"
 #include "partssettings.h"
 
 class QComboBox;
@@ -23,10 +24,11 @@ public:
 
     // The choices in effect (loaded from the parts settings file on first use).
     const PartsSettings& settings();
-    // The rows of the last calculated circuit; empty without one.
-    const std::vector<parts::PartRow>& rows() const { return rows_; }
+    // The rows of the last calculated circuit; empty without one. Computed when asked for if
+    // neither tab has shown them since the last change.
+    const std::vector<parts::PartRow>& rows();
     // The parts list as CSV; empty without a calculated circuit.
-    QString partsListCsv() const;
+    QString partsListCsv();
 
     // Made on first show; nullptr before.
     QComboBox* capacitorSeries() const { return capacitorSeries_; }
@@ -36,11 +38,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void takeControls();  // controls → settings, saved, then recomputed
-    void recompute();
+    // A new design or new choices. What a showing tab needs is computed at once, the rest
+    // when its tab is shown (or the rows are asked for): F3 pays only for what is on screen.
+    void follow();
+    void refresh();
+    void computeCurve();  // the standard-value curve and the note, for both tabs
+    void computeRows();   // the table's rows
     void fillTable();
     parts::Choice choice() const;
     parts::Winding winding() const;
@@ -51,6 +59,12 @@ private:
     bool loaded_ = false;
     std::vector<parts::PartRow> rows_;
     QString noteText_;
+    circuit::Design standard_;    // the design with standard values
+    std::vector<double> bandHz_;  // where the band is computed; empty: no band
+    PartsOverlay overlay_;        // as last handed to the Response tab
+    bool curveStale_ = true;
+    bool rowsStale_ = true;
+    bool bandStale_ = true;
 
     QComboBox* capacitorSeries_ = nullptr;
     QComboBox* inductorSeries_ = nullptr;
