@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
+#include "analysis.h"
 #include "commonproc.h"
 #include "frmmain.h"
 #include "partssettings.h"
@@ -121,8 +123,9 @@ void PartsViewTest::partsTabAfterF3() {
     QCOMPARE(cell(table, 1, 3), QString("10 mH"));
     QVERIFY(cell(table, 1, 5).endsWith("A RMS"));
     QVERIFY(!cell(table, 1, 7).isEmpty());  // turns
-    QVERIFY2(w_->Parts->note()->text().contains("cut-off frequency moves"),
-             qPrintable(w_->Parts->note()->text()));
+    // the note follows from the worker thread
+    QTRY_VERIFY2(w_->Parts->note()->text().contains("cut-off frequency moves"),
+                 qPrintable(w_->Parts->note()->text()));
 
     // F2 empties it and says why.
     ModalDriver driver;
@@ -135,37 +138,52 @@ void PartsViewTest::partsTabAfterF3() {
 void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
     lowPassT();
     showParts();
+    QTRY_VERIFY(!w_->Response->partsOverlay().standard.empty());
     const auto before = w_->Response->partsOverlay().standard;
-    QVERIFY(!before.empty());
     pick(w_->Parts->capacitorSeries(), "E24");
     QCOMPARE(cell(w_->Parts->table(), 0, 3), QString("51 nF"));
-    const auto after = w_->Response->partsOverlay().standard;
-    QCOMPARE(after.size(), before.size());
-    bool moved = false;
-    for (std::size_t k = 0; k < after.size(); ++k)
-        moved = moved || qAbs(after[k].s21Db - before[k].s21Db) > 0.01;
-    QVERIFY(moved);
+    auto moved = [&] {
+        const auto after = w_->Response->partsOverlay().standard;
+        for (std::size_t k = 0; k < after.size() && k < before.size(); ++k)
+            if (qAbs(after[k].s21Db - before[k].s21Db) > 0.01) return after.size() == before.size();
+        return false;
+    };
+    QTRY_VERIFY(moved());
     // "exact": no deviation, and the standard-value curve is the ideal one.
     pick(w_->Parts->capacitorSeries(), "exact");
     pick(w_->Parts->inductorSeries(), "exact");
     QCOMPARE(cell(w_->Parts->table(), 0, 4), QString("0.00 %"));
-    QVERIFY(w_->Parts->note()->text().contains("moves +0.00 %"));
+    QTRY_VERIFY(w_->Parts->note()->text().contains("moves +0.00 %"));
 }
 
-// F3 computes only what a tab on screen shows: with the drawing in front nothing of the parts,
-// with the Parts tab the rows and the standard-value curve, the band once the Response tab is
-// shown.
+// F3 computes only what a tab on screen shows: with the drawing in front nothing of the parts;
+// with the Parts tab the rows at once, and the overlay (standard-value curve, band, note) from
+// a worker thread. A job overtaken by a newer design is not taken.
 void PartsViewTest::workFollowsTheShownTab() {
+    auto settle = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    };
     lowPassT();
+    settle();
     QVERIFY(w_->Response->partsOverlay().empty());
     showParts();
     QCOMPARE(w_->Parts->table()->rowCount(), 2);
+    QTRY_VERIFY(!w_->Response->partsOverlay().band.hz.empty());
     QVERIFY(!w_->Response->partsOverlay().standard.empty());
-    QVERIFY(w_->Response->partsOverlay().band.hz.empty());
-    w_->DrawingTabs->setCurrentWidget(w_->Response);
-    QTRY_VERIFY(w_->Response->isVisible());
-    QVERIFY(!w_->Response->partsOverlay().band.hz.empty());
-    QVERIFY(!w_->Response->partsOverlay().standard.empty());
+
+    // Two presses in a row: the first job may still run when the second starts.
+    w_->StringGrid1->item(0, 1)->setText("1");
+    w_->MenuItem18Click();
+    w_->StringGrid1->item(0, 1)->setText("2");
+    w_->MenuItem18Click();
+    settle();
+    settle();
+    const auto& standard = w_->Response->partsOverlay().standard;
+    QVERIFY(!standard.empty());
+    const circuit::Range range = circuit::plotRange(w_->Response->design());
+    QCOMPARE(standard.front().hz, range.lowHz);  // the second design's range
+    QCOMPARE(w_->Parts->table()->rowCount(), 2);
 }
 
 // The choices live in their own INI file; the program's settings file is not touched.

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPromise>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -59,9 +61,25 @@ eseries::Series seriesOf(const QComboBox* box) {
 
 }  // namespace
 
+OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice) {
+    OverlayFigures figures;
+    const Design standard = parts::standardDesign(ideal, choice);
+    const circuit::Range range = circuit::plotRange(ideal);
+    if (!standard.valid || !range.valid()) return figures;
+    const double decades = std::log10(range.highHz / range.lowHz);
+    const auto hz =
+        circuit::logFrequencies(range, std::max(1, int(std::lround(kBandPoints / decades))));
+    figures.hasCurve = true;
+    figures.standard = circuit::analyse(standard, hz);
+    figures.band = parts::toleranceBand(standard, choice, hz);
+    figures.shift = parts::keyShiftPercent(ideal, standard);
+    return figures;
+}
+
 PartsView::PartsView(ResponseView* response, QWidget* parent)
     : QWidget(parent), response_(response) {
     connect(response_, &ResponseView::designChanged, this, &PartsView::follow);
+    connect(&overlayWatcher_, &QFutureWatcherBase::finished, this, &PartsView::takeOverlay);
     response_->installEventFilter(this);
 }
 
@@ -86,7 +104,7 @@ void PartsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const bool made = !table_;
     if (made) build();
-    if (curveStale_ || rowsStale_)
+    if (overlayStale_ || rowsStale_)
         refresh();
     else if (made)
         fillTable();
@@ -178,10 +196,9 @@ void PartsView::takeControls() {
     follow();
 }
 
-QString PartsView::shiftNote(const Design& standard) const {
-    const Design& ideal = response_->design();
+QString PartsView::shiftNote(const std::optional<double>& shift) const {
     QString what;
-    switch (parts::keyOf(ideal)) {
+    switch (parts::keyOf(response_->design())) {
         case parts::Key::CutOff:
             what = tr("cut-off frequency");
             break;
@@ -193,64 +210,66 @@ QString PartsView::shiftNote(const Design& standard) const {
             what = tr("crossover point");
             break;
     }
-    const auto shift = parts::keyShiftPercent(ideal, standard);
     if (!shift) return tr("With standard values the %1 cannot be found.").arg(what);
     return tr("With standard values the %1 moves %2 %.")
         .arg(what, QLocale().toString(*shift, 'f', 2).prepend(*shift >= 0 ? "+" : ""));
 }
 
 void PartsView::follow() {
-    curveStale_ = rowsStale_ = bandStale_ = true;
+    overlayStale_ = rowsStale_ = true;
+    ++overlayJob_;  // a job still running for the old design is not taken
     refresh();
 }
 
 bool PartsView::eventFilter(QObject* watched, QEvent* event) {
-    // Before the Response tab draws on being shown, it gets what it has not had yet.
+    // The Response tab shown: it gets the overlay it has not had yet.
     if (watched == response_ && event->type() == QEvent::Show) refresh();
     return QWidget::eventFilter(watched, event);
 }
 
 void PartsView::refresh() {
-    bool changed = false;
-    if (curveStale_ && (isVisible() || response_->isVisible())) {
-        computeCurve();
-        changed = true;
-    }
-    if (isVisible() && (rowsStale_ || changed)) {
-        if (rowsStale_) computeRows();
+    if (overlayStale_ && (isVisible() || response_->isVisible())) startOverlay();
+    if (isVisible() && rowsStale_) {
+        computeRows();
         fillTable();
     }
-    // The band takes the longest (hundreds of draws): only for a Response tab that shows it.
-    if (bandStale_ && response_->isVisible()) {
-        overlay_.band = {};
-        if (!bandHz_.empty()) overlay_.band = parts::toleranceBand(standard_, choice(), bandHz_);
-        bandStale_ = false;
-        changed = true;
-    }
-    // Setting the overlay redraws the Response tab; an empty one after a cleared curve too.
-    if (changed && response_->hasDesign()) response_->setPartsOverlay(overlay_);
 }
 
-void PartsView::computeCurve() {
+void PartsView::startOverlay() {
     settings();
-    curveStale_ = false;
+    overlayStale_ = false;
     overlay_ = {};
-    bandHz_.clear();
+    noteText_.clear();
     if (!response_->hasDesign()) {
         noteText_ = response_->noticeText();
+        fillTable();
         return;
     }
-    const Design& ideal = response_->design();
-    standard_ = parts::standardDesign(ideal, choice());
-    const circuit::Range range = circuit::plotRange(ideal);
-    if (standard_.valid && range.valid()) {
-        const double decades = std::log10(range.highHz / range.lowHz);
-        bandHz_ =
-            circuit::logFrequencies(range, std::max(1, int(std::lround(kBandPoints / decades))));
-        overlay_.standard = circuit::analyse(standard_, bandHz_);
-        overlay_.note = shiftNote(standard_);
-    }
+    // The curve with standard values, the band of hundreds of draws and the search for the key
+    // frequency take tens of milliseconds: they are worked out on another thread, so F3 shows
+    // the outputs, the table and the ideal curves at once and the overlay follows.
+    auto promise = std::make_shared<QPromise<OverlayFigures>>();
+    overlayWatcher_.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, ideal = response_->design(), choice = choice(), job = overlayJob_] {
+            OverlayFigures figures = overlayFigures(ideal, choice);
+            figures.job = job;
+            promise->addResult(std::move(figures));
+            promise->finish();
+        });
+}
+
+void PartsView::takeOverlay() {
+    if (overlayWatcher_.future().resultCount() == 0) return;
+    const OverlayFigures figures = overlayWatcher_.result();
+    if (figures.job != overlayJob_ || !response_->hasDesign()) return;  // overtaken
+    overlay_.standard = figures.standard;
+    overlay_.band = figures.band;
+    overlay_.note = figures.hasCurve ? shiftNote(figures.shift) : QString();
     noteText_ = overlay_.note;
+    fillTable();
+    response_->setPartsOverlay(overlay_);
 }
 
 void PartsView::computeRows() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "parts.h"
@@ -16,6 +18,17 @@ class ResponseView;
 // The Parts tab: the series, tolerance, power and coil choices, and a table with one row per
 // part of the drawn circuit. It follows the Response tab's design and hands it the curves with
 // standard values and the tolerance band. The controls are made the first time it is shown.
+// What the Response tab's overlay takes long to work out, for one design and one choice:
+// pure, so it runs on a worker thread.
+struct OverlayFigures {
+    bool hasCurve = false;  // the design has standard values and a range to draw them over
+    std::vector<circuit::ResponsePoint> standard;
+    parts::Band band;
+    std::optional<double> shift;  // the key frequency's move in percent, if it was found
+    int job = 0;                  // which request these answer
+};
+OverlayFigures overlayFigures(const circuit::Design& ideal, const parts::Choice& choice);
+
 class PartsView : public QWidget {
     Q_OBJECT
 
@@ -47,24 +60,24 @@ private:
     // when its tab is shown (or the rows are asked for): F3 pays only for what is on screen.
     void follow();
     void refresh();
-    void computeCurve();  // the standard-value curve and the note, for both tabs
+    void startOverlay();  // the standard-value curve, band and note, on a worker thread
+    void takeOverlay();   // ... and their arrival
     void computeRows();   // the table's rows
     void fillTable();
     parts::Choice choice() const;
     parts::Winding winding() const;
-    QString shiftNote(const circuit::Design& standard) const;
+    QString shiftNote(const std::optional<double>& shift) const;
 
     ResponseView* response_;
     PartsSettings settings_;
     bool loaded_ = false;
     std::vector<parts::PartRow> rows_;
     QString noteText_;
-    circuit::Design standard_;    // the design with standard values
-    std::vector<double> bandHz_;  // where the band is computed; empty: no band
-    PartsOverlay overlay_;        // as last handed to the Response tab
-    bool curveStale_ = true;
+    PartsOverlay overlay_;  // as last handed to the Response tab
+    QFutureWatcher<OverlayFigures> overlayWatcher_;
+    int overlayJob_ = 0;
+    bool overlayStale_ = true;
     bool rowsStale_ = true;
-    bool bandStale_ = true;
 
     QComboBox* capacitorSeries_ = nullptr;
     QComboBox* inductorSeries_ = nullptr;
