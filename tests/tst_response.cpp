@@ -51,6 +51,9 @@ private:
     void setInputs(const QStringList& values);
     void calculate();
     void showResponse();
+    // The plot as the plot module made it: a QCustomPlot, whose class lives in the shared
+    // QCustomPlot library, so the cast works across the module.
+    QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
 
     TempHome home_;
     std::unique_ptr<TForm1> w_;
@@ -102,7 +105,7 @@ void ResponseTest::circuitTabFirstPlotMadeOnDemand() {
     QCOMPARE(w_->DrawingTabs->currentWidget(), w_->Panel3);
     QVERIFY(w_->Response->plot() == nullptr);  // start-up did not wait for it
     showResponse();
-    QVERIFY(w_->Response->plot() != nullptr);
+    QVERIFY(responsePlot() != nullptr);
 }
 
 void ResponseTest::noCurveTexts() {
@@ -117,7 +120,8 @@ void ResponseTest::noCurveTexts() {
     QVERIFY(w_->Response->hasDesign());
     QVERIFY(w_->Response->noticeText().isEmpty());
     // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
-    QCOMPARE(w_->Response->plot()->graphCount(), 3 + 3);
+    QVERIFY(responsePlot());
+    QCOMPARE(responsePlot()->graphCount(), 3 + 3);
 
     // F2
     ModalDriver driver;
@@ -132,7 +136,7 @@ void ResponseTest::noCurveTexts() {
     QVERIFY(driver.allDone());
     QVERIFY(!w_->Response->hasDesign());
     QVERIFY(notice().contains("failed"));
-    QCOMPARE(w_->Response->plot()->graphCount(), 0);
+    QCOMPARE(responsePlot()->graphCount(), 0);
 
     // a change of module after a calculation
     setInputs({"9", "11", "600"});
@@ -148,7 +152,8 @@ void ResponseTest::sectionCurves() {
     setInputs({"9", "11", "600"});
     calculate();
     showResponse();  // the plot is made now, from the stored design
-    QCustomPlot* plot = w_->Response->plot();
+    QCustomPlot* plot = responsePlot();
+    QVERIFY(plot);
     QCOMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay
     QCOMPARE(plot->graph(0)->name(), QString("S21 [dB]"));
     QVERIFY(plot->xAxis->scaleType() == QCPAxis::stLogarithmic);
@@ -177,7 +182,8 @@ void ResponseTest::crossoverCurvesAndLegend() {
     selectModule("Two way crossover filter #4");
     setInputs({"3", "8"});
     calculate();
-    QCustomPlot* plot = w_->Response->plot();
+    QCustomPlot* plot = responsePlot();
+    QVERIFY(plot);
     QCOMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
     QStringList names;
     for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
