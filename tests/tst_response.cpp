@@ -1,6 +1,7 @@
 // The Response tab of the real window: why there is no curve before F3, after a failed
 // calculation, after F2 and after a change of module; the curves, legend and readout of a
-// calculation; the netlist and CSV exports through the real save dialog; Ctrl+C in the grids.
+// calculation; the plot's module loaded on first show, and a notice without it; the netlist and
+// CSV exports through the real save dialog; Ctrl+C in the grids.
 #include <qcustomplot.h>
 
 #include <QAction>
@@ -41,6 +42,8 @@ private slots:
     void noCurveTexts();
     void sectionCurves();
     void crossoverCurvesAndLegend();
+    void windowLibraryNeedsNoPlotLibrary();
+    void missingPlotLibraryGivesNotice();
     void exportNetlist();
     void exportResponse();
     void exportWithoutCalculation();
@@ -195,6 +198,47 @@ void ResponseTest::crossoverCurvesAndLegend() {
         QVERIFY(p.computed);
         QVERIFY2(p.sumDb > -0.1 && p.sumDb < 3.1, qPrintable(QString::number(p.sumDb)));
     }
+}
+
+// The plot library and its printing support are mapped only with the plot's module.
+void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
+#ifndef Q_OS_LINUX
+    QSKIP("ldd is Linux's");
+#endif
+    for (const char* file : {"reactonomix_window.so", "reactonomix_chart.so"}) {
+        QProcess ldd;
+        ldd.start("ldd", {QStringLiteral(REACTONOMIX_PROGRAM_DIR "/") + file});
+        QVERIFY(ldd.waitForFinished(10000));
+        QCOMPARE(ldd.exitCode(), 0);
+        const QByteArray libraries = ldd.readAllStandardOutput();
+        QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
+        const bool plotModule = QByteArray(file) == "reactonomix_chart.so";
+        for (const char* plotting : {"libQCustomPlot", "libQt6PrintSupport"})
+            QVERIFY2(libraries.contains(plotting) == plotModule, file);
+    }
+}
+
+// Without its module the tab says why there is no plot, whatever is asked of it.
+void ResponseTest::missingPlotLibraryGivesNotice() {
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    ResponseView view(nullptr, "reactonomix_chart_missing.so");
+    auto notice = [&view] { return view.findChild<QLabel*>("ResponseNotice")->text(); };
+    const QString missing = "The plot cannot be shown: its library is missing.";
+    view.setDesign(w_->Response->design());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(notice(), missing);
+    QVERIFY(view.plot() == nullptr);
+    QVERIFY(!view.points().empty());  // the exports and the readout still have them
+    view.setPartsOverlay(w_->Response->partsOverlay());
+    view.hide();
+    view.show();
+    QCOMPARE(notice(), missing);
+    view.clearCurve(ResponseView::NoCurve::Reset);
+    QCOMPARE(notice(), missing);
+    QVERIFY(view.noticeText().contains("reset (F2)"));  // what the exports tell
 }
 
 void ResponseTest::exportNetlist() {
