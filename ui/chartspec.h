@@ -18,8 +18,9 @@ struct ChartSeries {
     bool rightAxis = false;  // on the |Zin| axis
     bool inLegend = true;
     QVector<double> x, y;
-    int fillToward = -1;  // index of an earlier series: the area between the two is filled
-    QColor fill;          // with this colour
+    int fillToward = -1;        // index of an earlier series: the area between the two is filled
+    QColor fill;                // with this colour
+    bool aboveMarkers = false;  // drawn over the markers' lines (the real parts' curves)
 };
 
 // A design frequency: a dotted vertical line with its input's name at the top.

@@ -60,6 +60,7 @@ void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& 
             edge->color = fill;
             edge->width = 1;
             edge->x = bx;
+            edge->aboveMarkers = true;
         }
         for (std::size_t k = 0; k < band.hz.size(); ++k) {
             lower.y << (band.computed[k] ? band.low[t][k] : kNoValue);
@@ -83,6 +84,7 @@ void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& 
         s.width = 1.3;
         s.style = Qt::DashLine;
         s.inLegend = t == 0;
+        s.aboveMarkers = true;
         s.x = sx;
         for (const ResponsePoint& p : overlay.standard)
             s.y << (p.computed ? parts::levels(design, p)[t] : kNoValue);

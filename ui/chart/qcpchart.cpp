@@ -47,12 +47,19 @@ void QcpChart::clear() {
 
 void QcpChart::draw(const ChartSpec& spec) {
     clear();
+    // Graphs and items are drawn in the order they are added.
+    bool markersAdded = false;
+    auto addMarkers = [&] {
+        if (markersAdded) return;
+        for (const ChartMarker& m : spec.markers) addMarker(m);
+        markersAdded = true;
+    };
     std::vector<QCPGraph*> graphs;
     for (const ChartSeries& s : spec.series) {
+        if (s.aboveMarkers) addMarkers();
         QCPGraph* g = addGraph(xAxis, s.rightAxis ? yAxis2 : yAxis);
         g->setName(s.name);
-        QPen pen(s.color, s.width, s.style);
-        g->setPen(pen);
+        g->setPen(QPen(s.color, s.width, s.style));
         g->setData(s.x, s.y, true);
         if (s.fillToward >= 0 && s.fillToward < int(graphs.size())) {
             g->setBrush(s.fill);
@@ -67,7 +74,7 @@ void QcpChart::draw(const ChartSpec& spec) {
     xAxis->setRange(spec.xLow, spec.xHigh);
     yAxis->setRange(spec.yLow, spec.yHigh);
     if (spec.hasY2Range) yAxis2->setRange(spec.y2Low, spec.y2High);
-    for (const ChartMarker& m : spec.markers) addMarker(m);
+    addMarkers();
     if (!spec.note.isEmpty()) addNote(spec.note);
     replot();
 }
