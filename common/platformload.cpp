@@ -17,76 +17,62 @@ namespace {
 
 using Entry = int (*)(int, char**);
 
+// Replaces the file name at the end of `path` (a binary's full path, `length` characters) with
+// `fileName`; false if that does not fit in `size`. Plain C, so that the entry needs no C++
+// library.
+bool ReplaceFileName(char* path, std::size_t length, const char* fileName, std::size_t size) {
+    std::size_t folder = length;
+#ifdef _WIN32
+    while (folder > 0 && !std::strchr("\\/:", path[folder - 1])) --folder;
+#else
+    while (folder > 0 && path[folder - 1] != '/') --folder;
+#endif
+    if (folder + std::strlen(fileName) >= size) return false;
+    std::strcpy(path + folder, fileName);
+    return true;
+}
+
 // Writes the running program's folder, with its separator at the end, and `fileName` after it
-// into `path`; false if that does not fit. Plain C, so that the entry needs no C++ library.
+// into `path`; false if that does not fit.
 bool PathBesideProgram(const char* fileName, char* path, std::size_t size) {
 #ifdef _WIN32
     const DWORD length = GetModuleFileNameA(nullptr, path, static_cast<DWORD>(size));
     if (length == 0 || length >= size) return false;
-    std::size_t folder = length;
-    while (folder > 0 && !std::strchr("\\/:", path[folder - 1])) --folder;
 #else
     const ssize_t length = readlink("/proc/self/exe", path, size);
     if (length <= 0 || static_cast<std::size_t>(length) >= size) return false;
-    std::size_t folder = static_cast<std::size_t>(length);
-    while (folder > 0 && path[folder - 1] != '/') --folder;
 #endif
-    if (folder + std::strlen(fileName) >= size) return false;
-    std::strcpy(path + folder, fileName);
-    return true;
+    return ReplaceFileName(path, static_cast<std::size_t>(length), fileName, size);
 }
 
-// The same for the folder of the binary that holds this function.
-bool PathBesideThisCode(const char* fileName, char* path, std::size_t size) {
+// The same beside the binary that holds this function: the program itself, or the library this
+// code was linked into statically.
+bool PathBesideThisBinary(const char* fileName, char* path, std::size_t size) {
+    const void* here = reinterpret_cast<const void*>(&PathBesideThisBinary);
 #ifdef _WIN32
-    HMODULE self = nullptr;
+    HMODULE module = nullptr;
     if (!GetModuleHandleExA(
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-            reinterpret_cast<LPCSTR>(&PathBesideThisCode), &self))
+            static_cast<LPCSTR>(here), &module))
         return false;
-    const DWORD length = GetModuleFileNameA(self, path, static_cast<DWORD>(size));
+    const DWORD length = GetModuleFileNameA(module, path, static_cast<DWORD>(size));
     if (length == 0 || length >= size) return false;
-    std::size_t folder = length;
-    while (folder > 0 && !std::strchr("\\/:", path[folder - 1])) --folder;
+    return ReplaceFileName(path, length, fileName, size);
 #else
-    Dl_info info{};
+    Dl_info info;
     link_map* map = nullptr;
-    if (!dladdr1(reinterpret_cast<void*>(&PathBesideThisCode), &info,
-                 reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) ||
-        !map)
+    if (!dladdr1(here, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !map)
         return false;
-    // The program itself has no name in the loader's list: its path comes from the system.
+    // The program itself has no name in the loader's list.
     if (!map->l_name || !*map->l_name) return PathBesideProgram(fileName, path, size);
     const std::size_t length = std::strlen(map->l_name);
     if (length >= size) return false;
     std::strcpy(path, map->l_name);
-    std::size_t folder = length;
-    while (folder > 0 && path[folder - 1] != '/') --folder;
+    return ReplaceFileName(path, length, fileName, size);
 #endif
-    if (folder + std::strlen(fileName) >= size) return false;
-    std::strcpy(path + folder, fileName);
-    return true;
 }
 
 }  // namespace
-
-void* LoadBesideThisCode(const char* fileName, const char* symbol) {
-    char path[4096];
-    if (!PathBesideThisCode(fileName, path, sizeof path)) {
-        std::fprintf(stderr, "cannot find the folder of %s\n", fileName);
-        return nullptr;
-    }
-#ifdef _WIN32
-    HMODULE library = LoadLibraryA(path);
-    void* function = library ? reinterpret_cast<void*>(GetProcAddress(library, symbol)) : nullptr;
-    if (!function) std::fprintf(stderr, "cannot load %s (error %lu)\n", path, GetLastError());
-#else
-    void* library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
-    void* function = library ? dlsym(library, symbol) : nullptr;
-    if (!function) std::fprintf(stderr, "%s\n", dlerror());
-#endif
-    return function;
-}
 
 bool CallLibraryEntry(const char* fileName, const char* entry, int argc, char** argv, int& result) {
     char path[4096];
@@ -111,6 +97,25 @@ bool CallLibraryEntry(const char* fileName, const char* entry, int argc, char** 
 #endif
     result = function(argc, argv);
     return true;
+}
+
+void* LoadSymbolBesideThisBinary(const char* fileName, const char* name) {
+    char path[4096];
+    if (!PathBesideThisBinary(fileName, path, sizeof path)) {
+        std::fprintf(stderr, "cannot find the folder for %s\n", fileName);
+        return nullptr;
+    }
+#ifdef _WIN32
+    HMODULE library = LoadLibraryA(path);
+    void* symbol = library ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
+    if (!symbol) std::fprintf(stderr, "cannot load %s (error %lu)\n", path, GetLastError());
+#else
+    // Bound now, so that a library that does not fit fails here rather than at a later call.
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    void* symbol = library ? dlsym(library, name) : nullptr;
+    if (!symbol) std::fprintf(stderr, "%s\n", dlerror());
+#endif
+    return symbol;
 }
 
 }  // namespace platform

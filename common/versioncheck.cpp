@@ -76,7 +76,7 @@ void testing::RequestVersionCheckCounted(
     };
     // The network library is loaded on the first check, never at start-up.
     static const auto start = reinterpret_cast<httpget::StartFunction>(
-        platform::LoadBesideThisCode(httpget::kLibrary, httpget::kStartSymbol));
+        platform::LoadSymbolBesideThisBinary(httpget::kLibrary, httpget::kStartSymbol));
     if (start)
         start(context, request, std::move(answer));
     else  // no library: no answer, told as a failed request would be, after the caller returns

@@ -194,6 +194,10 @@
         <source>standard values</source>
         <translation>szabványos értékek</translation>
     </message>
+    <message>
+        <source>The plot cannot be shown: its library is missing.</source>
+        <translation>A grafikon nem jeleníthető meg: hiányzik a programkönyvtára.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

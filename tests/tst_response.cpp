@@ -1,6 +1,7 @@
 // The Response tab of the real window: why there is no curve before F3, after a failed
 // calculation, after F2 and after a change of module; the curves, legend and readout of a
-// calculation; the netlist and CSV exports through the real save dialog; Ctrl+C in the grids.
+// calculation; the plot's module loaded on first show, and a notice without it; the netlist and
+// CSV exports through the real save dialog; Ctrl+C in the grids.
 #include <qcustomplot.h>
 
 #include <QAction>
@@ -41,6 +42,8 @@ private slots:
     void noCurveTexts();
     void sectionCurves();
     void crossoverCurvesAndLegend();
+    void windowLibraryNeedsNoPlotLibrary();
+    void missingPlotLibraryGivesNotice();
     void exportNetlist();
     void exportResponse();
     void exportWithoutCalculation();
@@ -51,6 +54,9 @@ private:
     void setInputs(const QStringList& values);
     void calculate();
     void showResponse();
+    // The plot as the plot module made it: a QCustomPlot, whose class lives in the shared
+    // QCustomPlot library, so the cast works across the module.
+    QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
 
     TempHome home_;
     std::unique_ptr<TForm1> w_;
@@ -102,7 +108,7 @@ void ResponseTest::circuitTabFirstPlotMadeOnDemand() {
     QCOMPARE(w_->DrawingTabs->currentWidget(), w_->Panel3);
     QVERIFY(w_->Response->plot() == nullptr);  // start-up did not wait for it
     showResponse();
-    QVERIFY(w_->Response->plot() != nullptr);
+    QVERIFY(responsePlot() != nullptr);
 }
 
 void ResponseTest::noCurveTexts() {
@@ -117,7 +123,8 @@ void ResponseTest::noCurveTexts() {
     QVERIFY(w_->Response->hasDesign());
     QVERIFY(w_->Response->noticeText().isEmpty());
     // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
-    QCOMPARE(w_->Response->plot()->graphCount(), 3 + 3);
+    QVERIFY(responsePlot());
+    QTRY_COMPARE(responsePlot()->graphCount(), 3 + 3);  // the parts overlay follows
 
     // F2
     ModalDriver driver;
@@ -132,7 +139,7 @@ void ResponseTest::noCurveTexts() {
     QVERIFY(driver.allDone());
     QVERIFY(!w_->Response->hasDesign());
     QVERIFY(notice().contains("failed"));
-    QCOMPARE(w_->Response->plot()->graphCount(), 0);
+    QCOMPARE(responsePlot()->graphCount(), 0);
 
     // a change of module after a calculation
     setInputs({"9", "11", "600"});
@@ -148,8 +155,9 @@ void ResponseTest::sectionCurves() {
     setInputs({"9", "11", "600"});
     calculate();
     showResponse();  // the plot is made now, from the stored design
-    QCustomPlot* plot = w_->Response->plot();
-    QCOMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay
+    QCustomPlot* plot = responsePlot();
+    QVERIFY(plot);
+    QTRY_COMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay, which follows
     QCOMPARE(plot->graph(0)->name(), QString("S21 [dB]"));
     QVERIFY(plot->xAxis->scaleType() == QCPAxis::stLogarithmic);
     QVERIFY(plot->xAxis->label().contains("kHz"));
@@ -177,8 +185,9 @@ void ResponseTest::crossoverCurvesAndLegend() {
     selectModule("Two way crossover filter #4");
     setInputs({"3", "8"});
     calculate();
-    QCustomPlot* plot = w_->Response->plot();
-    QCOMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
+    QCustomPlot* plot = responsePlot();
+    QVERIFY(plot);
+    QTRY_COMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
     QStringList names;
     for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
     QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
@@ -189,6 +198,47 @@ void ResponseTest::crossoverCurvesAndLegend() {
         QVERIFY(p.computed);
         QVERIFY2(p.sumDb > -0.1 && p.sumDb < 3.1, qPrintable(QString::number(p.sumDb)));
     }
+}
+
+// The plot library and its printing support are mapped only with the plot's module.
+void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
+#ifndef Q_OS_LINUX
+    QSKIP("ldd is Linux's");
+#endif
+    for (const char* file : {"reactonomix_window.so", "reactonomix_chart.so"}) {
+        QProcess ldd;
+        ldd.start("ldd", {QStringLiteral(REACTONOMIX_PROGRAM_DIR "/") + file});
+        QVERIFY(ldd.waitForFinished(10000));
+        QCOMPARE(ldd.exitCode(), 0);
+        const QByteArray libraries = ldd.readAllStandardOutput();
+        QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
+        const bool plotModule = QByteArray(file) == "reactonomix_chart.so";
+        for (const char* plotting : {"libQCustomPlot", "libQt6PrintSupport"})
+            QVERIFY2(libraries.contains(plotting) == plotModule, file);
+    }
+}
+
+// Without its module the tab says why there is no plot, whatever is asked of it.
+void ResponseTest::missingPlotLibraryGivesNotice() {
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    ResponseView view(nullptr, "reactonomix_chart_missing.so");
+    auto notice = [&view] { return view.findChild<QLabel*>("ResponseNotice")->text(); };
+    const QString missing = "The plot cannot be shown: its library is missing.";
+    view.setDesign(w_->Response->design());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(notice(), missing);
+    QVERIFY(view.plot() == nullptr);
+    QVERIFY(!view.points().empty());  // the exports and the readout still have them
+    view.setPartsOverlay(w_->Response->partsOverlay());
+    view.hide();
+    view.show();
+    QCOMPARE(notice(), missing);
+    view.clearCurve(ResponseView::NoCurve::Reset);
+    QCOMPARE(notice(), missing);
+    QVERIFY(view.noticeText().contains("reset (F2)"));  // what the exports tell
 }
 
 void ResponseTest::exportNetlist() {

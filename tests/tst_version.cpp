@@ -294,9 +294,9 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
 // (here beside this test program, as the window's library finds it beside itself); the
 // window's library does not need it to start.
 void VersionTest::networkLoadsOnlyForACheck() {
-    QVERIFY(platform::LoadBesideThisCode(httpget::kLibrary, httpget::kStartSymbol));
-    QVERIFY(!platform::LoadBesideThisCode(httpget::kLibrary, "no_such_entry"));
-    QVERIFY(!platform::LoadBesideThisCode("reactonomix_no_such_library.so", "x"));
+    QVERIFY(platform::LoadSymbolBesideThisBinary(httpget::kLibrary, httpget::kStartSymbol));
+    QVERIFY(!platform::LoadSymbolBesideThisBinary(httpget::kLibrary, "no_such_entry"));
+    QVERIFY(!platform::LoadSymbolBesideThisBinary("reactonomix_no_such_library.so", "x"));
 #ifdef Q_OS_LINUX
     QProcess ldd;
     ldd.start("ldd", {REACTONOMIX_PROGRAM_DIR "/reactonomix_window.so"});

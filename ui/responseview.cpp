@@ -1,24 +1,21 @@
 #include "responseview.h"
 
-#include <qcustomplot.h>
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "moduletable.h"
-#include "worksheetrules.h"
+#include "platformload.h"
+#include "responsechart.h"
+#include "responsechartspec.h"
 
 using namespace circuit;
 
 namespace {
 
 constexpr int kPointsPerDecade = 200;  // smooth enough for the sharp band-stop notches
-constexpr double kFloorDb = -80;       // levels below this are not worth the plot's height
 
 QString number(double v) {
     return QLocale().toString(v, 'g', 4);
@@ -28,14 +25,10 @@ QString decibels(double v) {
     return QLocale().toString(std::round(v * 100) / 100 + 0.0, 'f', 2);
 }
 
-// A level for the plot: a gap where the point cannot be computed.
-double plotted(const ResponsePoint& p, double v) {
-    return p.computed ? v : qQNaN();
-}
-
 }  // namespace
 
-ResponseView::ResponseView(QWidget* parent) : QWidget(parent) {
+ResponseView::ResponseView(QWidget* parent, const char* chartLibrary)
+    : QWidget(parent), chartLibrary_(chartLibrary) {
     stack_ = new QStackedLayout(this);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
@@ -85,10 +78,7 @@ void ResponseView::clearCurve(NoCurve why) {
     why_ = why;
     points_.clear();
     stale_ = false;
-    if (plot_) {
-        plot_->clearGraphs();
-        plot_->clearItems();
-    }
+    if (chart_) chart_->clear();
     overlay_ = {};
     showNotice(noticeText());
     emit designChanged();
@@ -100,138 +90,59 @@ void ResponseView::showEvent(QShowEvent* event) {
     if (hasDesign_ && stale_) refresh();
 }
 
+void ResponseView::setPartsOverlay(const PartsOverlay& overlay) {
+    overlay_ = overlay;
+    if (!hasDesign_) return;
+    if (chart_ && isVisible())
+        refresh();
+    else
+        stale_ = true;
+}
+
+QWidget* ResponseView::plot() const {
+    return chart_ ? chart_->widget() : nullptr;
+}
+
 void ResponseView::showNotice(const QString& text) {
-    notice_->setText(text);
+    notice_->setText(chartMissing_ ? tr("The plot cannot be shown: its library is missing.")
+                                   : text);
     stack_->setCurrentWidget(notice_);
 }
 
 void ResponseView::ensurePlot() {
-    if (plot_) return;
+    if (chart_ || chartMissing_) return;
+    const auto make = reinterpret_cast<MakeResponseChart>(
+        platform::LoadSymbolBesideThisBinary(chartLibrary_.constData(), kMakeResponseChart));
+    if (!make) {
+        chartMissing_ = true;
+        showNotice({});
+        return;
+    }
     auto* layout = new QVBoxLayout(plotPage_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    plot_ = new QCustomPlot(plotPage_);
-    plot_->setObjectName(QStringLiteral("ResponsePlot"));
+    chart_ = make(plotPage_);
+    chart_->widget()->installEventFilter(this);
     readout_ = new QLabel(plotPage_);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
     readout_->setMinimumHeight(2 * readout_->fontMetrics().height());
-    layout->addWidget(plot_, 1);
+    layout->addWidget(chart_->widget(), 1);
     layout->addWidget(readout_);
-
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    plot_->xAxis->setScaleType(QCPAxis::stLogarithmic);
-    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
-    plot_->xAxis->setNumberFormat(QStringLiteral("gb"));
-    plot_->yAxis2->setVisible(true);
-    plot_->yAxis2->setScaleType(QCPAxis::stLogarithmic);
-    plot_->yAxis2->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
-    plot_->yAxis2->setNumberFormat(QStringLiteral("gb"));
-    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis, plot_->yAxis2}) {
-        axis->setTickLabelFont(small);
-        axis->setLabelFont(small);
-    }
-    plot_->legend->setVisible(true);
-    plot_->legend->setFont(small);
-    plot_->legend->setBrush(QColor(255, 255, 255, 210));
-    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
-    connect(plot_, &QCustomPlot::mouseMove, this, &ResponseView::mouseMoved);
 }
 
 void ResponseView::refresh() {
     ensurePlot();
     stale_ = false;
-    plot_->clearGraphs();
-    plot_->clearItems();
+    if (chart_) chart_->clear();
     const Range range = plotRange(design_);
     points_ = analyse(design_, logFrequencies(range, kPointsPerDecade));
     const QString text = noticeText();
-    if (!text.isEmpty() || points_.empty()) {
+    if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);
         return;
     }
-
-    const double scale = design_.frequencyScale;
-    QVector<double> x;
-    for (const ResponsePoint& p : points_) x << p.hz / scale;
-    auto addGraph = [&](const QString& name, const QColor& color, QCPAxis* valueAxis, auto value) {
-        QCPGraph* g = plot_->addGraph(plot_->xAxis, valueAxis);
-        g->setName(name);
-        QPen pen(color);
-        pen.setWidthF(1.6);
-        g->setPen(pen);
-        QVector<double> y;
-        for (const ResponsePoint& p : points_) y << plotted(p, value(p));
-        g->setData(x, y, true);
-        return g;
-    };
-    const bool crossover = isCrossover(*design_.circuit);
-    if (crossover) {
-        addGraph(tr("tweeter [dB]"), QColor(200, 40, 40), plot_->yAxis,
-                 [](const ResponsePoint& p) { return p.tweeterDb; });
-        addGraph(tr("woofer [dB]"), QColor(30, 80, 200), plot_->yAxis,
-                 [](const ResponsePoint& p) { return p.wooferDb; });
-        addGraph(tr("sum [dB]"), Qt::black, plot_->yAxis,
-                 [](const ResponsePoint& p) { return p.sumDb; });
-    } else {
-        addGraph(tr("S21 [dB]"), QColor(30, 80, 200), plot_->yAxis,
-                 [](const ResponsePoint& p) { return p.s21Db; });
-        addGraph(tr("return loss [dB]"), QColor(200, 40, 40), plot_->yAxis,
-                 [](const ResponsePoint& p) { return p.returnLossDb; });
-    }
-    QCPGraph* z = addGraph(tr("|Zin| [Ω]"), QColor(40, 150, 60), plot_->yAxis2,
-                           [](const ResponsePoint& p) { return p.zinOhms; });
-    QPen dashed = z->pen();
-    dashed.setStyle(Qt::DashLine);
-    z->setPen(dashed);
-
-    plot_->xAxis->setLabel(tr("frequency [%1]").arg(design_.frequencyUnit));
-    plot_->yAxis->setLabel(tr("level [dB]"));
-    plot_->yAxis2->setLabel(tr("|Zin| [Ω]"));
-    plot_->xAxis->setRange(range.lowHz / scale, range.highHz / scale);
-    double top = 0, low = 0, zLow = 1e300, zHigh = 0;
-    for (const ResponsePoint& p : points_) {
-        if (!p.computed) continue;
-        const std::array<double, 3> levels =
-            crossover ? std::array<double, 3>{p.tweeterDb, p.wooferDb, p.sumDb}
-                      : std::array<double, 3>{p.s21Db, p.returnLossDb, p.s21Db};
-        for (double v : levels) {
-            top = std::max(top, v);
-            low = std::min(low, v);
-        }
-        if (p.zinOhms > 0) {
-            zLow = std::min(zLow, p.zinOhms);
-            zHigh = std::max(zHigh, p.zinOhms);
-        }
-    }
-    plot_->yAxis->setRange(std::max(low, kFloorDb) - 3, std::min(top, 40.0) + 3);
-    if (zHigh > 0)
-        plot_->yAxis2->setRange(std::max(zLow, zHigh * 1e-6) / 2, std::min(zHigh, zLow * 1e8) * 2);
-
-    // The design frequencies, each named by its input's symbol.
-    const CircuitModule* module = commonproc::ModuleAt(design_.circuit->index);
-    const auto& inputSlots = design_.circuit->frequencySlots;
-    for (std::size_t i = 0; i < inputSlots.size() && i < design_.designHz.size(); ++i) {
-        const double at = std::abs(design_.designHz[i]) / scale;
-        if (!(at > 0)) continue;
-        auto* line = new QCPItemStraightLine(plot_);
-        line->point1->setCoords(at, 0);
-        line->point2->setCoords(at, 1);
-        line->setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        auto* label = new QCPItemText(plot_);
-        // fmin's name left of its line, fmax's right of its own: close bands stay readable
-        const bool leftOfLine = i == 0 && inputSlots.size() > 1;
-        label->setPositionAlignment(Qt::AlignTop | (leftOfLine ? Qt::AlignRight : Qt::AlignLeft));
-        label->setPadding(QMargins(3, 0, 3, 0));
-        label->position->setTypeX(QCPItemPosition::ptPlotCoords);
-        label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-        label->position->setCoords(at, 0.02);
-        label->setText(DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1));
-        label->setColor(Qt::darkGray);
-    }
-    drawPartsOverlay();
-    plot_->replot();
+    chart_->draw(responseChartSpec(design_, points_, overlay_));
     readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);
 }
@@ -255,8 +166,11 @@ QString ResponseView::readoutAt(double hz) const {
     return text + tr(", |Zin| %1 Ω").arg(number(p.zinOhms));
 }
 
-void ResponseView::mouseMoved(QMouseEvent* event) {
-    if (!hasDesign_ || points_.empty()) return;
-    const double at = plot_->xAxis->pixelToCoord(event->position().x());
-    if (at > 0) readout_->setText(readoutAt(at * design_.frequencyScale));
+bool ResponseView::eventFilter(QObject* watched, QEvent* event) {
+    if (chart_ && watched == chart_->widget() && event->type() == QEvent::MouseMove && hasDesign_ &&
+        !points_.empty()) {
+        const double at = chart_->xAtPixel(static_cast<QMouseEvent*>(event)->position().x());
+        if (at > 0) readout_->setText(readoutAt(at * design_.frequencyScale));
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -7,13 +8,13 @@
 #include "analysis.h"
 #include "partsoverlay.h"
 
-class QCustomPlot;
 class QLabel;
-class QMouseEvent;
 class QStackedLayout;
+class ResponseChart;
 
 // The frequency response of the last successful calculation, as the circuit is drawn. The
-// plot itself is made the first time the view is shown, so the window starts without it.
+// plot and its library are loaded the first time the view is shown, so the window starts
+// without them.
 class ResponseView : public QWidget {
     Q_OBJECT
 
@@ -21,7 +22,14 @@ public:
     // Why there is no curve.
     enum class NoCurve { NotCalculated, CalculationFailed, Reset, ModuleChanged };
 
-    explicit ResponseView(QWidget* parent = nullptr);
+#ifdef Q_OS_WIN
+    static constexpr char kChartLibrary[] = "reactonomix_chart.dll";
+#else
+    static constexpr char kChartLibrary[] = "reactonomix_chart.so";
+#endif
+
+    // The plot is drawn by `chartLibrary`, found beside the binary this view is linked into.
+    explicit ResponseView(QWidget* parent = nullptr, const char* chartLibrary = kChartLibrary);
 
     // Shows the response of `design` (taken right after a successful calculation).
     void setDesign(const circuit::Design& design);
@@ -29,16 +37,26 @@ public:
     // that nothing was calculated.
     void clearCurve(NoCurve why);
 
-    bool hasDesign() const { return hasDesign_; }
-    const circuit::Design& design() const { return design_; }
-    // The text shown instead of a curve (empty while a curve is shown).
+    bool hasDesign() const {
+        return hasDesign_;
+    }
+    const circuit::Design& design() const {
+        return design_;
+    }
+    // Why there is no curve (empty while there is one). The view shows it instead of the plot;
+    // if the plot's library is missing, it says that instead.
     QString noticeText() const;
 
-    // Made on first show; nullptr before.
-    QCustomPlot* plot() const { return plot_; }
-    QLabel* readout() const { return readout_; }
+    // The plot's widget (a QCustomPlot), made on first show; nullptr before, or without its
+    // library.
+    QWidget* plot() const;
+    QLabel* readout() const {
+        return readout_;
+    }
     // The computed points behind the curves (empty without a design, until shown).
-    const std::vector<circuit::ResponsePoint>& points() const { return points_; }
+    const std::vector<circuit::ResponsePoint>& points() const {
+        return points_;
+    }
 
     // The readout for the point nearest to `hz` (frequency in the module's unit and the values).
     QString readoutAt(double hz) const;
@@ -46,7 +64,9 @@ public:
     // --- Real parts: drawn by the Parts tab over the ideal curves -----------------------------
     // Replaces the overlay; it is dropped with every new design or cleared curve.
     void setPartsOverlay(const PartsOverlay& overlay);
-    const PartsOverlay& partsOverlay() const { return overlay_; }
+    const PartsOverlay& partsOverlay() const {
+        return overlay_;
+    }
 
 signals:
     // After setDesign and clearCurve, so the Parts tab follows the calculation.
@@ -54,13 +74,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the pointer over the plot
 
 private:
     void ensurePlot();
     void refresh();
     void showNotice(const QString& text);
-    void mouseMoved(QMouseEvent* event);
-    void drawPartsOverlay();  // ui/responseview_parts.cpp
+
+    QByteArray chartLibrary_;
     PartsOverlay overlay_;
 
     circuit::Design design_;
@@ -72,6 +93,7 @@ private:
     QStackedLayout* stack_ = nullptr;
     QLabel* notice_ = nullptr;
     QWidget* plotPage_ = nullptr;
-    QCustomPlot* plot_ = nullptr;
+    ResponseChart* chart_ = nullptr;  // its widget's parent, plotPage_, owns it
+    bool chartMissing_ = false;       // the library could not be loaded: no more tries
     QLabel* readout_ = nullptr;
 };

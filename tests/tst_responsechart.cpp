@@ -1,0 +1,246 @@
+// What the Response tab draws, worked out without a window: which curves, in which order and
+// on which axis, which of them the legend names, the design frequencies' markers and the side
+// of their names, axis ranges that hold the computed curves and ignore points that could not be
+// computed (gaps), and the real parts' band and standard-value curves.
+#include <QtTest>
+#include <cmath>
+
+#include "calcfixtures.h"
+#include "responsechartspec.h"
+
+using circuit::Design;
+using circuit::ResponsePoint;
+
+namespace {
+
+// The module's worked design at its good inputs.
+Design worked(int index) {
+    const QList<double> in = calc::GoodInputs(index);
+    const calc::Result r = calc::Run(index, in);
+    std::array<double, kSlots> inputs{};
+    for (int s = 0; s < in.size(); ++s) inputs[s] = in[s];
+    return circuit::designOf(ModuleIndex(index), inputs, r.out);
+}
+
+std::vector<ResponsePoint> pointsOf(const Design& d, int perDecade = 20) {
+    return circuit::analyse(d, circuit::logFrequencies(circuit::plotRange(d), perDecade));
+}
+
+QStringList names(const ChartSpec& spec, bool legendOnly) {
+    QStringList list;
+    for (const ChartSeries& s : spec.series)
+        if (s.inLegend || !legendOnly) list << s.name;
+    return list;
+}
+
+// Module indices by kind.
+constexpr int kCrossover = 2;     // first-order series crossover: f
+constexpr int kLowPass = 8;       // L-section low-pass: f
+constexpr int kBandSection = 18;  // band sections: fmin, fmax
+
+}  // namespace
+
+class ResponseChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { commonproc::LoadModuleTable(); }
+    void idealCurves_data();
+    void idealCurves();
+    void rangesHoldTheCurves_data();
+    void rangesHoldTheCurves();
+    void uncomputedPointsAreGaps();
+    void partsOverlay_data();
+    void partsOverlay();
+};
+
+void ResponseChartTest::idealCurves_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("curves");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<QList<bool>>("leftOfLine");
+    QTest::newRow("crossover") << kCrossover
+                               << QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]",
+                                              "|Zin| [Ω]"}
+                               << QStringList{"f"} << QList<bool>{false};
+    QTest::newRow("low-pass") << kLowPass
+                              << QStringList{"S21 [dB]", "return loss [dB]", "|Zin| [Ω]"}
+                              << QStringList{"f"} << QList<bool>{false};
+    // fmin's name left of its line, fmax's right: close band edges stay readable
+    QTest::newRow("band section") << kBandSection
+                                  << QStringList{"S21 [dB]", "return loss [dB]", "|Zin| [Ω]"}
+                                  << QStringList{"fmin", "fmax"} << QList<bool>{true, false};
+}
+
+void ResponseChartTest::idealCurves() {
+    QFETCH(int, index);
+    QFETCH(QStringList, curves);
+    QFETCH(QStringList, markers);
+    QFETCH(QList<bool>, leftOfLine);
+    const Design d = worked(index);
+    QVERIFY(d.valid);
+    const std::vector<ResponsePoint> points = pointsOf(d);
+    const ChartSpec spec = responseChartSpec(d, points, PartsOverlay{});
+
+    QCOMPARE(names(spec, false), curves);
+    QCOMPARE(names(spec, true), curves);
+    for (std::size_t i = 0; i < spec.series.size(); ++i) {
+        const ChartSeries& s = spec.series[i];
+        const bool zin = i + 1 == spec.series.size();
+        QCOMPARE(s.rightAxis, zin);  // only |Zin| on the impedance axis, dashed
+        QCOMPARE(s.style, zin ? Qt::DashLine : Qt::SolidLine);
+        QCOMPARE(s.fillToward, -1);
+        QCOMPARE(s.x.size(), qsizetype(points.size()));
+        QCOMPARE(s.y.size(), qsizetype(points.size()));
+    }
+    QVERIFY(spec.xLabel.contains(d.frequencyUnit));
+    // the curves span the frequency axis, in the module's unit (to its last grid point)
+    QCOMPARE(spec.series[0].x.first(), spec.xLow);
+    QVERIFY(spec.series[0].x.last() <= spec.xHigh);
+    QVERIFY(spec.series[0].x.last() > spec.xHigh / std::pow(10, 1 / 20.0) * 0.999);
+    QCOMPARE(spec.xLow * d.frequencyScale, circuit::plotRange(d).lowHz);
+
+    QStringList labels;
+    QList<bool> left;
+    for (const ChartMarker& m : spec.markers) {
+        labels << m.label;
+        left << m.labelLeftOfLine;
+        QVERIFY(m.x > spec.xLow && m.x < spec.xHigh);
+    }
+    QCOMPARE(labels, markers);
+    QCOMPARE(left, leftOfLine);
+    QCOMPARE(spec.markers.back().x, std::abs(d.designHz.back()) / d.frequencyScale);
+    QVERIFY(spec.note.isEmpty());
+}
+
+void ResponseChartTest::rangesHoldTheCurves_data() {
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < 26; ++index) QTest::addRow("module %d", index) << index;
+}
+
+// Every module: the levels' axis shows 0 dB and each computed level down to the floor of
+// -80 dB and up to +40 dB, with room; the |Zin| axis each impedance within six decades of the
+// highest.
+void ResponseChartTest::rangesHoldTheCurves() {
+    QFETCH(int, index);
+    const Design d = worked(index);
+    const ChartSpec spec = responseChartSpec(d, pointsOf(d), PartsOverlay{});
+    QVERIFY(spec.yLow <= -3 && spec.yHigh >= 3);
+    QVERIFY(spec.yLow >= -83 && spec.yHigh <= 43);
+    double zHigh = 0;
+    for (const ChartSeries& s : spec.series)
+        if (s.rightAxis)
+            for (double z : s.y) zHigh = std::max(zHigh, z);
+    QVERIFY(spec.hasY2Range);
+    QVERIFY(spec.y2Low > 0 && spec.y2Low < spec.y2High);
+    for (const ChartSeries& s : spec.series)
+        for (double y : s.y) {
+            if (std::isnan(y)) continue;
+            const QByteArray what = s.name.toUtf8() + " " + QByteArray::number(y);
+            if (s.rightAxis) {
+                if (y >= zHigh * 1e-6) QVERIFY2(y >= spec.y2Low && y <= spec.y2High, what);
+            } else {
+                QVERIFY2(y <= spec.yHigh || y > 40, what);
+                QVERIFY2(y >= spec.yLow || y < -80, what);
+            }
+        }
+}
+
+// Points that could not be computed leave a gap in every curve and no trace in the ranges,
+// whatever numbers they carry.
+void ResponseChartTest::uncomputedPointsAreGaps() {
+    const Design d = worked(kBandSection);
+    std::vector<ResponsePoint> points = pointsOf(d);
+    std::vector<ResponsePoint> computed;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (k % 7 == 3) {
+            points[k].computed = false;
+            points[k].s21Db = points[k].returnLossDb = 250;
+            points[k].zinOhms = 1e14;
+        } else {
+            computed.push_back(points[k]);
+        }
+    }
+    const ChartSpec spec = responseChartSpec(d, points, PartsOverlay{});
+    for (const ChartSeries& s : spec.series)
+        for (std::size_t k = 0; k < points.size(); ++k) QCOMPARE(std::isnan(s.y[k]), k % 7 == 3);
+    const ChartSpec reference = responseChartSpec(d, computed, PartsOverlay{});
+    QCOMPARE(spec.yLow, reference.yLow);
+    QCOMPARE(spec.yHigh, reference.yHigh);
+    QCOMPARE(spec.y2Low, reference.y2Low);
+    QCOMPARE(spec.y2High, reference.y2High);
+
+    // nothing computed: no |Zin| range at all, levels around 0 dB
+    for (ResponsePoint& p : points) p.computed = false;
+    const ChartSpec none = responseChartSpec(d, points, PartsOverlay{});
+    QVERIFY(!none.hasY2Range);
+    QCOMPARE(none.yLow, -3.0);
+    QCOMPARE(none.yHigh, 3.0);
+    QCOMPARE(none.markers.size(), std::size_t(2));
+}
+
+void ResponseChartTest::partsOverlay_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("levels");  // curves the parts redraw: tweeter, woofer, sum; or S21
+    QTest::newRow("crossover") << kCrossover << 3;
+    QTest::newRow("band section") << kBandSection << 1;
+}
+
+// The band around each redrawn level filled in that level's colour between its two edges, the
+// curves with standard values dashed, each kind named once in the legend; gaps where a
+// frequency could not be computed.
+void ResponseChartTest::partsOverlay() {
+    QFETCH(int, index);
+    QFETCH(int, levels);
+    const Design d = worked(index);
+    const std::vector<ResponsePoint> points = pointsOf(d);
+    const ChartSpec ideal = responseChartSpec(d, points, PartsOverlay{});
+
+    PartsOverlay overlay;
+    overlay.standard = pointsOf(d, 5);
+    overlay.standard[1].computed = false;
+    for (const ResponsePoint& p : overlay.standard) overlay.band.hz.push_back(p.hz);
+    const std::size_t n = overlay.band.hz.size();
+    overlay.band.computed.assign(n, true);
+    overlay.band.computed[2] = false;
+    overlay.band.low.assign(levels, std::vector<double>(n, -10));
+    overlay.band.high.assign(levels, std::vector<double>(n, -5));
+    overlay.note = "f0 moves by +1.2 %";
+    const ChartSpec spec = responseChartSpec(d, points, overlay);
+
+    const std::size_t first = ideal.series.size();
+    QCOMPARE(spec.series.size(), first + 3 * levels);
+    const QStringList legend =
+        names(ideal, true) + QStringList{"tolerance band", "standard values"};
+    QCOMPARE(names(spec, true), legend);
+    QCOMPARE(spec.yLow, ideal.yLow);  // the overlay does not move the axes
+    QCOMPARE(spec.note, overlay.note);
+    for (int t = 0; t < levels; ++t) {
+        const ChartSeries& lower = spec.series[first + 2 * t];
+        const ChartSeries& upper = spec.series[first + 2 * t + 1];
+        const ChartSeries& standard = spec.series[first + 2 * levels + t];
+        const QColor colour = ideal.series[t].color;
+        QCOMPARE(upper.fillToward, int(first + 2 * t));
+        QCOMPARE(upper.fill.rgb(), colour.rgb());
+        QVERIFY(upper.fill.alpha() < 128);  // the curves stay visible through it
+        QCOMPARE(lower.fillToward, -1);
+        QCOMPARE(lower.y[0], -10.0);
+        QCOMPARE(upper.y[0], -5.0);
+        QVERIFY(std::isnan(lower.y[2]) && std::isnan(upper.y[2]));
+        QCOMPARE(standard.color, colour);
+        QCOMPARE(standard.style, Qt::DashLine);
+        QVERIFY(!standard.rightAxis && !upper.rightAxis);
+        QVERIFY(std::isnan(standard.y[1]) && !std::isnan(standard.y[0]));
+        QCOMPARE(standard.x[0] * d.frequencyScale, overlay.standard[0].hz);
+    }
+
+    // a note alone adds no curve
+    PartsOverlay noteOnly;
+    noteOnly.note = "no standard values";
+    const ChartSpec withNote = responseChartSpec(d, points, noteOnly);
+    QCOMPARE(withNote.series.size(), first);
+    QCOMPARE(withNote.note, noteOnly.note);
+}
+
+QTEST_GUILESS_MAIN(ResponseChartTest)
+#include "tst_responsechart.moc"

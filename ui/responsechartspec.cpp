@@ -1,0 +1,168 @@
+#include "responsechartspec.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "moduletable.h"
+#include "parts.h"
+#include "worksheetrules.h"
+
+using namespace circuit;
+
+namespace {
+
+// The texts are the Response tab's own, translated with it.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ResponseView)
+};
+
+constexpr double kFloorDb = -80;  // levels below this are not worth the plot's height
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// The ideal curves' colours: tweeter, woofer, sum, or S21 and return loss; and |Zin|.
+const QColor kTweeter(200, 40, 40), kWoofer(30, 80, 200), kSum(Qt::black);
+const QColor kS21(30, 80, 200), kReturnLoss(200, 40, 40), kZin(40, 150, 60);
+
+// A level for the plot: a gap where the point cannot be computed.
+double plotted(const ResponsePoint& p, double v) {
+    return p.computed ? v : kNoValue;
+}
+
+template <typename Value>
+ChartSeries idealCurve(const QString& name, const QColor& color, const QVector<double>& x,
+                       const std::vector<ResponsePoint>& points, Value value) {
+    ChartSeries s;
+    s.name = name;
+    s.color = color;
+    s.x = x;
+    for (const ResponsePoint& p : points) s.y << plotted(p, value(p));
+    return s;
+}
+
+// The tolerance band around each level the parts list redraws (one legend entry for all), then
+// the curves with standard values, dashed in the ideal curves' colours.
+void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& overlay) {
+    const double scale = design.frequencyScale;
+    const std::vector<QColor> colours = isCrossover(*design.circuit)
+                                            ? std::vector<QColor>{kTweeter, kWoofer, kSum}
+                                            : std::vector<QColor>{kS21};
+    const parts::Band& band = overlay.band;
+    QVector<double> bx;
+    for (double hz : band.hz) bx << hz / scale;
+    for (std::size_t t = 0; t < band.low.size() && t < colours.size(); ++t) {
+        QColor fill = colours[t];
+        fill.setAlpha(45);
+        ChartSeries lower, upper;
+        for (ChartSeries* edge : {&lower, &upper}) {
+            edge->color = fill;
+            edge->width = 1;
+            edge->x = bx;
+            edge->aboveMarkers = true;
+        }
+        for (std::size_t k = 0; k < band.hz.size(); ++k) {
+            lower.y << (band.computed[k] ? band.low[t][k] : kNoValue);
+            upper.y << (band.computed[k] ? band.high[t][k] : kNoValue);
+        }
+        lower.inLegend = false;
+        upper.name = Texts::tr("tolerance band");
+        upper.inLegend = t == 0;
+        upper.fillToward = int(spec.series.size());
+        upper.fill = fill;
+        spec.series.push_back(std::move(lower));
+        spec.series.push_back(std::move(upper));
+    }
+
+    QVector<double> sx;
+    for (const ResponsePoint& p : overlay.standard) sx << p.hz / scale;
+    for (std::size_t t = 0; t < colours.size() && !overlay.standard.empty(); ++t) {
+        ChartSeries s;
+        s.name = Texts::tr("standard values");
+        s.color = colours[t];
+        s.width = 1.3;
+        s.style = Qt::DashLine;
+        s.inLegend = t == 0;
+        s.aboveMarkers = true;
+        s.x = sx;
+        for (const ResponsePoint& p : overlay.standard)
+            s.y << (p.computed ? parts::levels(design, p)[t] : kNoValue);
+        spec.series.push_back(std::move(s));
+    }
+    spec.note = overlay.note;
+}
+
+}  // namespace
+
+ChartSpec responseChartSpec(const Design& design, const std::vector<ResponsePoint>& points,
+                            const PartsOverlay& overlay) {
+    ChartSpec spec;
+    if (!design.circuit) return spec;
+    const double scale = design.frequencyScale;
+    QVector<double> x;
+    for (const ResponsePoint& p : points) x << p.hz / scale;
+    const bool crossover = isCrossover(*design.circuit);
+    if (crossover) {
+        spec.series.push_back(idealCurve(Texts::tr("tweeter [dB]"), kTweeter, x, points,
+                                         [](const ResponsePoint& p) { return p.tweeterDb; }));
+        spec.series.push_back(idealCurve(Texts::tr("woofer [dB]"), kWoofer, x, points,
+                                         [](const ResponsePoint& p) { return p.wooferDb; }));
+        spec.series.push_back(idealCurve(Texts::tr("sum [dB]"), kSum, x, points,
+                                         [](const ResponsePoint& p) { return p.sumDb; }));
+    } else {
+        spec.series.push_back(idealCurve(Texts::tr("S21 [dB]"), kS21, x, points,
+                                         [](const ResponsePoint& p) { return p.s21Db; }));
+        spec.series.push_back(idealCurve(Texts::tr("return loss [dB]"), kReturnLoss, x, points,
+                                         [](const ResponsePoint& p) { return p.returnLossDb; }));
+    }
+    ChartSeries zin = idealCurve(Texts::tr("|Zin| [Ω]"), kZin, x, points,
+                                 [](const ResponsePoint& p) { return p.zinOhms; });
+    zin.style = Qt::DashLine;
+    zin.rightAxis = true;
+    spec.series.push_back(std::move(zin));
+
+    spec.xLabel = Texts::tr("frequency [%1]").arg(design.frequencyUnit);
+    spec.yLabel = Texts::tr("level [dB]");
+    spec.y2Label = Texts::tr("|Zin| [Ω]");
+    const Range range = plotRange(design);
+    spec.xLow = range.lowHz / scale;
+    spec.xHigh = range.highHz / scale;
+    // Levels from 0 dB down to the lowest (no lower than the floor) and up to the highest gain,
+    // with a margin; |Zin| no more than six decades below its peak, so a deep null stays legible.
+    double top = 0, low = 0, zLow = 1e300, zHigh = 0;
+    for (const ResponsePoint& p : points) {
+        if (!p.computed) continue;
+        const std::array<double, 3> levels =
+            crossover ? std::array<double, 3>{p.tweeterDb, p.wooferDb, p.sumDb}
+                      : std::array<double, 3>{p.s21Db, p.returnLossDb, p.s21Db};
+        for (double v : levels) {
+            top = std::max(top, v);
+            low = std::min(low, v);
+        }
+        if (p.zinOhms > 0) {
+            zLow = std::min(zLow, p.zinOhms);
+            zHigh = std::max(zHigh, p.zinOhms);
+        }
+    }
+    spec.yLow = std::max(low, kFloorDb) - 3;
+    spec.yHigh = std::min(top, 40.0) + 3;
+    spec.hasY2Range = zHigh > 0;
+    if (spec.hasY2Range) {
+        spec.y2Low = std::max(zLow, zHigh * 1e-6) / 2;
+        spec.y2High = std::min(zHigh, zLow * 1e8) * 2;
+    }
+
+    // The design frequencies, each named by its input's symbol.
+    const CircuitModule* module = commonproc::ModuleAt(design.circuit->index);
+    const auto& inputSlots = design.circuit->frequencySlots;
+    for (std::size_t i = 0; i < inputSlots.size() && i < design.designHz.size(); ++i) {
+        const double at = std::abs(design.designHz[i]) / scale;
+        if (!(at > 0)) continue;
+        // fmin's name left of its line, fmax's right of its own: close bands stay readable
+        spec.markers.push_back({at, DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1),
+                                i == 0 && inputSlots.size() > 1});
+    }
+    if (!overlay.empty()) addPartsOverlay(spec, design, overlay);
+    return spec;
+}
