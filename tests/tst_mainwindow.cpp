@@ -336,8 +336,9 @@ void MainWindowTest::drawingAndNotice() {
     QCOMPARE(w_->StatusNotice->text(), noPicture);
     selectModule(*w_, QStringLiteral("Asymmetric low pass T-section filter"));
     QCOMPARE(w_->StatusNotice->text(), QString());  // the notice before: none
+    // decoded and fitted as the panel is painted
+    QTRY_VERIFY(!w_->Image1->pixmap().isNull());
     const QPixmap shown = w_->Image1->pixmap();
-    QVERIFY(!shown.isNull());
     const QRect inside = w_->Panel3->rect().adjusted(1, 1, -1, -1);
     QCOMPARE(w_->Image1->geometry(), inside);
     QCOMPARE(shown.width(), inside.width());  // wide picture: fits the width

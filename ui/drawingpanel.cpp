@@ -1,5 +1,7 @@
 #include "drawingpanel.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -17,28 +19,33 @@ DrawingPanel::DrawingPanel(QWidget* parent) : QFrame(parent), image_(new QLabel(
 }
 
 bool DrawingPanel::setPicture(const QByteArray& file) {
-    QImage picture = QImage::fromData(file);
-    file_ = picture.isNull() ? QByteArray() : file;
+    // Only the header is read here; the pixels are decoded when the panel is painted.
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer);
+    const bool picture = reader.canRead() && reader.size().isValid();
+    file_ = picture ? file : QByteArray();
     fittedTo_ = QSize();
-    fitPicture(std::move(picture));
-    return !file_.isEmpty();
+    image_->clear();
+    update();
+    return picture;
 }
 
 void DrawingPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    fitPicture();
+    image_->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
-void DrawingPanel::fitPicture(QImage decoded) {
-    image_->setGeometry(rect().adjusted(1, 1, -1, -1));
-    if (file_.isEmpty()) {
-        image_->clear();
-        fittedTo_ = QSize();
-        return;
-    }
-    // Layout passes resize the panel to the size it already has: fit each size once.
-    if (fittedTo_ == image_->size()) return;
+// The drawing is decoded and fitted as it is about to be seen, once per panel size: not while
+// the window is being made and mapped, and not for every step of a resize between frames.
+// The panel paints before its label, so the label shows the new pixmap in the same frame.
+void DrawingPanel::paintEvent(QPaintEvent* event) {
+    fitPicture();
+    QFrame::paintEvent(event);
+}
+
+void DrawingPanel::fitPicture() {
+    if (file_.isEmpty() || fittedTo_ == image_->size()) return;
     fittedTo_ = image_->size();
-    if (decoded.isNull()) decoded = QImage::fromData(file_);
-    image_->setPixmap(QPixmap::fromImage(FitPicture(decoded, fittedTo_)));
+    image_->setPixmap(QPixmap::fromImage(FitPicture(QImage::fromData(file_), fittedTo_)));
 }

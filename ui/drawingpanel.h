@@ -13,17 +13,18 @@ class DrawingPanel : public QFrame {
 public:
     explicit DrawingPanel(QWidget* parent = nullptr);
 
-    // Shows the picture a file holds (PNG or any format Qt reads); false, with the panel left
-    // empty, for bytes that are no picture.
+    // Shows the picture a file holds (PNG or any format Qt reads) from the next paint on;
+    // false, with the panel left empty, for bytes that are no picture.
     bool setPicture(const QByteArray& file);
 
     QLabel* image() const { return image_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fitPicture(QImage decoded = {});
+    void fitPicture();
 
     QLabel* image_;
     // The picture is kept as its file's bytes (about 11 KB) rather than its pixels (600 KB) and
