@@ -3,6 +3,8 @@
 //                     in front;
 //   F3+Response/..    the same with the Response tab in front: its curves drawn too;
 //   F3+Parts/..       the same with the Parts tab in front: its table filled too;
+//   F3+Overlay/..     the Response tab in front, until the parts overlay (standard values,
+//                     tolerance band, note), worked out on another thread, is drawn as well;
 //   Module/module_NN  another module chosen until its grids and drawing are painted.
 // Settings come from a temporary home (off-line, so no box and no network); the drawings from
 // the source tree.
@@ -13,11 +15,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <string>
 
 #include "commonproc.h"
 #include "frmmain.h"
 #include "moduletable.h"
+#include "responseview.h"
 
 using namespace commonproc;
 
@@ -50,8 +54,10 @@ void choose(int index) {
     settle();
 }
 
-// The tab in front while F3 is pressed: 0 the drawing, 1 Response, 2 Parts.
-void pressF3(benchmark::State& state, int index, int tab) {
+// The tab in front while F3 is pressed: 0 the drawing, 1 Response, 2 Parts; 3 Response, until
+// the parts overlay is drawn as well.
+void pressF3(benchmark::State& state, int index, int mode) {
+    const int tab = mode == 3 ? 1 : mode;
     form->DrawingTabs->setCurrentIndex(tab);
     choose(index);
     const QStringList inputs = inputsFor(index);
@@ -65,8 +71,16 @@ void pressF3(benchmark::State& state, int index, int tab) {
         state.ResumeTiming();
         QTest::keyClick(form, Qt::Key_F3);
         settle();
+        if (mode == 3)
+            while (form->Response->partsOverlay().standard.empty() &&
+                   state.error_occurred() == false) {
+                QThreadPool::globalInstance()->waitForDone(1);
+                settle();
+            }
     }
     if (outputs->item(0, 1)->text() == "0") state.SkipWithError("F3 did not calculate");
+    if (tab == 1 && (!form->Response->plot() || !form->Response->noticeText().isEmpty()))
+        state.SkipWithError("no curves drawn");
     form->DrawingTabs->setCurrentIndex(0);
 }
 
@@ -103,8 +117,8 @@ int main(int argc, char* argv[]) {
     commonproc::ProgramFolder = QStringLiteral(REACTONOMIX_SOURCE_DIR "/");  // the drawings
 
     for (int index = 0; index < kModuleCount; ++index) {
-        const char* prefixes[] = {"F3/", "F3+Response/", "F3+Parts/"};
-        for (int tab = 0; tab < 3; ++tab)
+        const char* prefixes[] = {"F3/", "F3+Response/", "F3+Parts/", "F3+Overlay/"};
+        for (int tab = 0; tab < 4; ++tab)
             benchmark::RegisterBenchmark((prefixes[tab] + unitName(index)).c_str(), pressF3, index,
                                          tab)
                 ->Unit(benchmark::kMicrosecond);
