@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "calcfixtures.h"
-#include "responsechartspec.h"
+#include "responsechartplan.h"
 
 using circuit::Design;
 using circuit::ResponsePoint;
@@ -26,9 +26,9 @@ std::vector<ResponsePoint> pointsOf(const Design& d, int perDecade = 20) {
     return circuit::analyse(d, circuit::logFrequencies(circuit::plotRange(d), perDecade));
 }
 
-QStringList names(const ChartSpec& spec, bool legendOnly) {
+QStringList names(const ChartPlan& plan, bool legendOnly) {
     QStringList list;
-    for (const ChartSeries& s : spec.series)
+    for (const ChartSeries& s : plan.series)
         if (s.inLegend || !legendOnly) list << s.name;
     return list;
 }
@@ -80,37 +80,37 @@ void ResponseChartTest::idealCurves() {
     const Design d = worked(index);
     QVERIFY(d.valid);
     const std::vector<ResponsePoint> points = pointsOf(d);
-    const ChartSpec spec = responseChartSpec(d, points, PartsOverlay{});
+    const ChartPlan plan = responseChartPlan(d, points, PartsOverlay{});
 
-    QCOMPARE(names(spec, false), curves);
-    QCOMPARE(names(spec, true), curves);
-    for (std::size_t i = 0; i < spec.series.size(); ++i) {
-        const ChartSeries& s = spec.series[i];
-        const bool zin = i + 1 == spec.series.size();
+    QCOMPARE(names(plan, false), curves);
+    QCOMPARE(names(plan, true), curves);
+    for (std::size_t i = 0; i < plan.series.size(); ++i) {
+        const ChartSeries& s = plan.series[i];
+        const bool zin = i + 1 == plan.series.size();
         QCOMPARE(s.rightAxis, zin);  // only |Zin| on the impedance axis, dashed
         QCOMPARE(s.style, zin ? Qt::DashLine : Qt::SolidLine);
         QCOMPARE(s.fillToward, -1);
         QCOMPARE(s.x.size(), qsizetype(points.size()));
         QCOMPARE(s.y.size(), qsizetype(points.size()));
     }
-    QVERIFY(spec.xLabel.contains(d.frequencyUnit));
+    QVERIFY(plan.xLabel.contains(d.frequencyUnit));
     // the curves span the frequency axis, in the module's unit (to its last grid point)
-    QCOMPARE(spec.series[0].x.first(), spec.xLow);
-    QVERIFY(spec.series[0].x.last() <= spec.xHigh);
-    QVERIFY(spec.series[0].x.last() > spec.xHigh / std::pow(10, 1 / 20.0) * 0.999);
-    QCOMPARE(spec.xLow * d.frequencyScale, circuit::plotRange(d).lowHz);
+    QCOMPARE(plan.series[0].x.first(), plan.xLow);
+    QVERIFY(plan.series[0].x.last() <= plan.xHigh);
+    QVERIFY(plan.series[0].x.last() > plan.xHigh / std::pow(10, 1 / 20.0) * 0.999);
+    QCOMPARE(plan.xLow * d.frequencyScale, circuit::plotRange(d).lowHz);
 
     QStringList labels;
     QList<bool> left;
-    for (const ChartMarker& m : spec.markers) {
+    for (const ChartMarker& m : plan.markers) {
         labels << m.label;
         left << m.labelLeftOfLine;
-        QVERIFY(m.x > spec.xLow && m.x < spec.xHigh);
+        QVERIFY(m.x > plan.xLow && m.x < plan.xHigh);
     }
     QCOMPARE(labels, markers);
     QCOMPARE(left, leftOfLine);
-    QCOMPARE(spec.markers.back().x, std::abs(d.designHz.back()) / d.frequencyScale);
-    QVERIFY(spec.note.isEmpty());
+    QCOMPARE(plan.markers.back().x, std::abs(d.designHz.back()) / d.frequencyScale);
+    QVERIFY(plan.note.isEmpty());
 }
 
 void ResponseChartTest::rangesHoldTheCurves_data() {
@@ -124,24 +124,24 @@ void ResponseChartTest::rangesHoldTheCurves_data() {
 void ResponseChartTest::rangesHoldTheCurves() {
     QFETCH(int, index);
     const Design d = worked(index);
-    const ChartSpec spec = responseChartSpec(d, pointsOf(d), PartsOverlay{});
-    QVERIFY(spec.yLow <= -3 && spec.yHigh >= 3);
-    QVERIFY(spec.yLow >= -83 && spec.yHigh <= 43);
+    const ChartPlan plan = responseChartPlan(d, pointsOf(d), PartsOverlay{});
+    QVERIFY(plan.yLow <= -3 && plan.yHigh >= 3);
+    QVERIFY(plan.yLow >= -83 && plan.yHigh <= 43);
     double zHigh = 0;
-    for (const ChartSeries& s : spec.series)
+    for (const ChartSeries& s : plan.series)
         if (s.rightAxis)
             for (double z : s.y) zHigh = std::max(zHigh, z);
-    QVERIFY(spec.hasY2Range);
-    QVERIFY(spec.y2Low > 0 && spec.y2Low < spec.y2High);
-    for (const ChartSeries& s : spec.series)
+    QVERIFY(plan.hasY2Range);
+    QVERIFY(plan.y2Low > 0 && plan.y2Low < plan.y2High);
+    for (const ChartSeries& s : plan.series)
         for (double y : s.y) {
             if (std::isnan(y)) continue;
             const QByteArray what = s.name.toUtf8() + " " + QByteArray::number(y);
             if (s.rightAxis) {
-                if (y >= zHigh * 1e-6) QVERIFY2(y >= spec.y2Low && y <= spec.y2High, what);
+                if (y >= zHigh * 1e-6) QVERIFY2(y >= plan.y2Low && y <= plan.y2High, what);
             } else {
-                QVERIFY2(y <= spec.yHigh || y > 40, what);
-                QVERIFY2(y >= spec.yLow || y < -80, what);
+                QVERIFY2(y <= plan.yHigh || y > 40, what);
+                QVERIFY2(y >= plan.yLow || y < -80, what);
             }
         }
 }
@@ -161,18 +161,18 @@ void ResponseChartTest::uncomputedPointsAreGaps() {
             computed.push_back(points[k]);
         }
     }
-    const ChartSpec spec = responseChartSpec(d, points, PartsOverlay{});
-    for (const ChartSeries& s : spec.series)
+    const ChartPlan plan = responseChartPlan(d, points, PartsOverlay{});
+    for (const ChartSeries& s : plan.series)
         for (std::size_t k = 0; k < points.size(); ++k) QCOMPARE(std::isnan(s.y[k]), k % 7 == 3);
-    const ChartSpec reference = responseChartSpec(d, computed, PartsOverlay{});
-    QCOMPARE(spec.yLow, reference.yLow);
-    QCOMPARE(spec.yHigh, reference.yHigh);
-    QCOMPARE(spec.y2Low, reference.y2Low);
-    QCOMPARE(spec.y2High, reference.y2High);
+    const ChartPlan reference = responseChartPlan(d, computed, PartsOverlay{});
+    QCOMPARE(plan.yLow, reference.yLow);
+    QCOMPARE(plan.yHigh, reference.yHigh);
+    QCOMPARE(plan.y2Low, reference.y2Low);
+    QCOMPARE(plan.y2High, reference.y2High);
 
     // nothing computed: no |Zin| range at all, levels around 0 dB
     for (ResponsePoint& p : points) p.computed = false;
-    const ChartSpec none = responseChartSpec(d, points, PartsOverlay{});
+    const ChartPlan none = responseChartPlan(d, points, PartsOverlay{});
     QVERIFY(!none.hasY2Range);
     QCOMPARE(none.yLow, -3.0);
     QCOMPARE(none.yHigh, 3.0);
@@ -194,7 +194,7 @@ void ResponseChartTest::partsOverlay() {
     QFETCH(int, levels);
     const Design d = worked(index);
     const std::vector<ResponsePoint> points = pointsOf(d);
-    const ChartSpec ideal = responseChartSpec(d, points, PartsOverlay{});
+    const ChartPlan ideal = responseChartPlan(d, points, PartsOverlay{});
 
     PartsOverlay overlay;
     overlay.standard = pointsOf(d, 5);
@@ -206,19 +206,19 @@ void ResponseChartTest::partsOverlay() {
     overlay.band.low.assign(levels, std::vector<double>(n, -10));
     overlay.band.high.assign(levels, std::vector<double>(n, -5));
     overlay.note = "f0 moves by +1.2 %";
-    const ChartSpec spec = responseChartSpec(d, points, overlay);
+    const ChartPlan plan = responseChartPlan(d, points, overlay);
 
     const std::size_t first = ideal.series.size();
-    QCOMPARE(spec.series.size(), first + 3 * levels);
+    QCOMPARE(plan.series.size(), first + 3 * levels);
     const QStringList legend =
         names(ideal, true) + QStringList{"tolerance band", "standard values"};
-    QCOMPARE(names(spec, true), legend);
-    QCOMPARE(spec.yLow, ideal.yLow);  // the overlay does not move the axes
-    QCOMPARE(spec.note, overlay.note);
+    QCOMPARE(names(plan, true), legend);
+    QCOMPARE(plan.yLow, ideal.yLow);  // the overlay does not move the axes
+    QCOMPARE(plan.note, overlay.note);
     for (int t = 0; t < levels; ++t) {
-        const ChartSeries& lower = spec.series[first + 2 * t];
-        const ChartSeries& upper = spec.series[first + 2 * t + 1];
-        const ChartSeries& standard = spec.series[first + 2 * levels + t];
+        const ChartSeries& lower = plan.series[first + 2 * t];
+        const ChartSeries& upper = plan.series[first + 2 * t + 1];
+        const ChartSeries& standard = plan.series[first + 2 * levels + t];
         const QColor colour = ideal.series[t].color;
         QCOMPARE(upper.fillToward, int(first + 2 * t));
         QCOMPARE(upper.fill.rgb(), colour.rgb());
@@ -237,7 +237,7 @@ void ResponseChartTest::partsOverlay() {
     // a note alone adds no curve
     PartsOverlay noteOnly;
     noteOnly.note = "no standard values";
-    const ChartSpec withNote = responseChartSpec(d, points, noteOnly);
+    const ChartPlan withNote = responseChartPlan(d, points, noteOnly);
     QCOMPARE(withNote.series.size(), first);
     QCOMPARE(withNote.note, noteOnly.note);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartspec.h"
+#include "chartplan.h"
 
 class QWidget;
 
@@ -14,7 +14,7 @@ public:
 
     virtual QWidget* widget() = 0;
     // Replaces whatever was drawn.
-    virtual void draw(const ChartSpec& spec) = 0;
+    virtual void draw(const ChartPlan& plan) = 0;
     virtual void clear() = 0;
     // The frequency under a horizontal pixel position of the widget.
     virtual double xAtPixel(double px) const = 0;

@@ -9,7 +9,7 @@
 
 #include "platformload.h"
 #include "responsechart.h"
-#include "responsechartspec.h"
+#include "responsechartplan.h"
 
 using namespace circuit;
 
@@ -142,7 +142,7 @@ void ResponseView::refresh() {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);
         return;
     }
-    chart_->draw(responseChartSpec(design_, points_, overlay_));
+    chart_->draw(responseChartPlan(design_, points_, overlay_));
     readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);
 }

@@ -10,7 +10,7 @@ public:
     explicit QcpChart(QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void draw(const ChartSpec& spec) override;
+    void draw(const ChartPlan& plan) override;
     void clear() override;
     double xAtPixel(double px) const override { return xAxis->pixelToCoord(px); }
 
@@ -45,17 +45,17 @@ void QcpChart::clear() {
     clearItems();
 }
 
-void QcpChart::draw(const ChartSpec& spec) {
+void QcpChart::draw(const ChartPlan& plan) {
     clear();
     // Graphs and items are drawn in the order they are added.
     bool markersAdded = false;
     auto addMarkers = [&] {
         if (markersAdded) return;
-        for (const ChartMarker& m : spec.markers) addMarker(m);
+        for (const ChartMarker& m : plan.markers) addMarker(m);
         markersAdded = true;
     };
     std::vector<QCPGraph*> graphs;
-    for (const ChartSeries& s : spec.series) {
+    for (const ChartSeries& s : plan.series) {
         if (s.aboveMarkers) addMarkers();
         QCPGraph* g = addGraph(xAxis, s.rightAxis ? yAxis2 : yAxis);
         g->setName(s.name);
@@ -68,14 +68,14 @@ void QcpChart::draw(const ChartSpec& spec) {
         if (!s.inLegend) g->removeFromLegend();
         graphs.push_back(g);
     }
-    xAxis->setLabel(spec.xLabel);
-    yAxis->setLabel(spec.yLabel);
-    yAxis2->setLabel(spec.y2Label);
-    xAxis->setRange(spec.xLow, spec.xHigh);
-    yAxis->setRange(spec.yLow, spec.yHigh);
-    if (spec.hasY2Range) yAxis2->setRange(spec.y2Low, spec.y2High);
+    xAxis->setLabel(plan.xLabel);
+    yAxis->setLabel(plan.yLabel);
+    yAxis2->setLabel(plan.y2Label);
+    xAxis->setRange(plan.xLow, plan.xHigh);
+    yAxis->setRange(plan.yLow, plan.yHigh);
+    if (plan.hasY2Range) yAxis2->setRange(plan.y2Low, plan.y2High);
     addMarkers();
-    if (!spec.note.isEmpty()) addNote(spec.note);
+    if (!plan.note.isEmpty()) addNote(plan.note);
     replot();
 }
 

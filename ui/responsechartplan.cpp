@@ -1,4 +1,4 @@
-#include "responsechartspec.h"
+#include "responsechartplan.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -44,7 +44,7 @@ ChartSeries idealCurve(const QString& name, const QColor& color, const QVector<d
 
 // The tolerance band around each level the parts list redraws (one legend entry for all), then
 // the curves with standard values, dashed in the ideal curves' colours.
-void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& overlay) {
+void addPartsOverlay(ChartPlan& plan, const Design& design, const PartsOverlay& overlay) {
     const double scale = design.frequencyScale;
     const std::vector<QColor> colours = isCrossover(*design.circuit)
                                             ? std::vector<QColor>{kTweeter, kWoofer, kSum}
@@ -69,10 +69,10 @@ void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& 
         lower.inLegend = false;
         upper.name = Texts::tr("tolerance band");
         upper.inLegend = t == 0;
-        upper.fillToward = int(spec.series.size());
+        upper.fillToward = int(plan.series.size());
         upper.fill = fill;
-        spec.series.push_back(std::move(lower));
-        spec.series.push_back(std::move(upper));
+        plan.series.push_back(std::move(lower));
+        plan.series.push_back(std::move(upper));
     }
 
     QVector<double> sx;
@@ -88,46 +88,46 @@ void addPartsOverlay(ChartSpec& spec, const Design& design, const PartsOverlay& 
         s.x = sx;
         for (const ResponsePoint& p : overlay.standard)
             s.y << (p.computed ? parts::levels(design, p)[t] : kNoValue);
-        spec.series.push_back(std::move(s));
+        plan.series.push_back(std::move(s));
     }
-    spec.note = overlay.note;
+    plan.note = overlay.note;
 }
 
 }  // namespace
 
-ChartSpec responseChartSpec(const Design& design, const std::vector<ResponsePoint>& points,
+ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoint>& points,
                             const PartsOverlay& overlay) {
-    ChartSpec spec;
-    if (!design.circuit) return spec;
+    ChartPlan plan;
+    if (!design.circuit) return plan;
     const double scale = design.frequencyScale;
     QVector<double> x;
     for (const ResponsePoint& p : points) x << p.hz / scale;
     const bool crossover = isCrossover(*design.circuit);
     if (crossover) {
-        spec.series.push_back(idealCurve(Texts::tr("tweeter [dB]"), kTweeter, x, points,
+        plan.series.push_back(idealCurve(Texts::tr("tweeter [dB]"), kTweeter, x, points,
                                          [](const ResponsePoint& p) { return p.tweeterDb; }));
-        spec.series.push_back(idealCurve(Texts::tr("woofer [dB]"), kWoofer, x, points,
+        plan.series.push_back(idealCurve(Texts::tr("woofer [dB]"), kWoofer, x, points,
                                          [](const ResponsePoint& p) { return p.wooferDb; }));
-        spec.series.push_back(idealCurve(Texts::tr("sum [dB]"), kSum, x, points,
+        plan.series.push_back(idealCurve(Texts::tr("sum [dB]"), kSum, x, points,
                                          [](const ResponsePoint& p) { return p.sumDb; }));
     } else {
-        spec.series.push_back(idealCurve(Texts::tr("S21 [dB]"), kS21, x, points,
+        plan.series.push_back(idealCurve(Texts::tr("S21 [dB]"), kS21, x, points,
                                          [](const ResponsePoint& p) { return p.s21Db; }));
-        spec.series.push_back(idealCurve(Texts::tr("return loss [dB]"), kReturnLoss, x, points,
+        plan.series.push_back(idealCurve(Texts::tr("return loss [dB]"), kReturnLoss, x, points,
                                          [](const ResponsePoint& p) { return p.returnLossDb; }));
     }
     ChartSeries zin = idealCurve(Texts::tr("|Zin| [Ω]"), kZin, x, points,
                                  [](const ResponsePoint& p) { return p.zinOhms; });
     zin.style = Qt::DashLine;
     zin.rightAxis = true;
-    spec.series.push_back(std::move(zin));
+    plan.series.push_back(std::move(zin));
 
-    spec.xLabel = Texts::tr("frequency [%1]").arg(design.frequencyUnit);
-    spec.yLabel = Texts::tr("level [dB]");
-    spec.y2Label = Texts::tr("|Zin| [Ω]");
+    plan.xLabel = Texts::tr("frequency [%1]").arg(design.frequencyUnit);
+    plan.yLabel = Texts::tr("level [dB]");
+    plan.y2Label = Texts::tr("|Zin| [Ω]");
     const Range range = plotRange(design);
-    spec.xLow = range.lowHz / scale;
-    spec.xHigh = range.highHz / scale;
+    plan.xLow = range.lowHz / scale;
+    plan.xHigh = range.highHz / scale;
     // Levels from 0 dB down to the lowest (no lower than the floor) and up to the highest gain,
     // with a margin; |Zin| no more than six decades below its peak, so a deep null stays legible.
     double top = 0, low = 0, zLow = 1e300, zHigh = 0;
@@ -145,12 +145,12 @@ ChartSpec responseChartSpec(const Design& design, const std::vector<ResponsePoin
             zHigh = std::max(zHigh, p.zinOhms);
         }
     }
-    spec.yLow = std::max(low, kFloorDb) - 3;
-    spec.yHigh = std::min(top, 40.0) + 3;
-    spec.hasY2Range = zHigh > 0;
-    if (spec.hasY2Range) {
-        spec.y2Low = std::max(zLow, zHigh * 1e-6) / 2;
-        spec.y2High = std::min(zHigh, zLow * 1e8) * 2;
+    plan.yLow = std::max(low, kFloorDb) - 3;
+    plan.yHigh = std::min(top, 40.0) + 3;
+    plan.hasY2Range = zHigh > 0;
+    if (plan.hasY2Range) {
+        plan.y2Low = std::max(zLow, zHigh * 1e-6) / 2;
+        plan.y2High = std::min(zHigh, zLow * 1e8) * 2;
     }
 
     // The design frequencies, each named by its input's symbol.
@@ -160,9 +160,9 @@ ChartSpec responseChartSpec(const Design& design, const std::vector<ResponsePoin
         const double at = std::abs(design.designHz[i]) / scale;
         if (!(at > 0)) continue;
         // fmin's name left of its line, fmax's right of its own: close bands stay readable
-        spec.markers.push_back({at, DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1),
+        plan.markers.push_back({at, DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1),
                                 i == 0 && inputSlots.size() > 1});
     }
-    if (!overlay.empty()) addPartsOverlay(spec, design, overlay);
-    return spec;
+    if (!overlay.empty()) addPartsOverlay(plan, design, overlay);
+    return plan;
 }

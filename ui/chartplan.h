@@ -30,7 +30,7 @@ struct ChartMarker {
     bool labelLeftOfLine = false;  // so that the names of two close lines do not overlap
 };
 
-struct ChartSpec {
+struct ChartPlan {
     QString xLabel, yLabel, y2Label;
     double xLow = 1, xHigh = 10;
     double yLow = 0, yHigh = 1;
