@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "circuit.h"
 #include "moduletable.h"
 
 namespace calc {
@@ -56,6 +57,20 @@ inline Result Outputs(int index, bool ok) {
 inline Result Run(int index, const QList<double>& inputs) {
     for (int s = 0; s < inputs.size(); ++s) commonproc::SetModuleInput(index, s, inputs[s]);
     return Outputs(index, commonproc::CalculateModule(index));
+}
+
+// The circuit as drawn, sized by module `index` itself from `inputs` (which it must accept).
+inline circuit::Design Designed(int index, const QList<double>& inputs) {
+    const Result r = Run(index, inputs);
+    if (!r.ok) qFatal("module %d refuses its inputs", index + 1);
+    std::array<double, kSlots> inputSlots{};
+    for (int s = 0; s < inputs.size(); ++s) inputSlots[s] = inputs[s];
+    return circuit::designOf(ModuleIndex(index), inputSlots, r.out);
+}
+
+// The same at the module's ordinary design inputs.
+inline circuit::Design Worked(int index) {
+    return Designed(index, GoodInputs(index));
 }
 
 inline bool SameBits(double a, double b) {

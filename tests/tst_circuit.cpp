@@ -24,13 +24,6 @@ std::array<double, kSlots> toSlots(const Values& v) {
     return out;
 }
 
-// The design of module `index` calculated from `inputs` by the module itself.
-Design calculated(int index, const Values& inputs) {
-    const calc::Result r = calc::Run(index, inputs);
-    if (!r.ok) qFatal("module %d refuses its inputs", index + 1);
-    return designOf(ModuleIndex(index), toSlots(inputs), r.out);
-}
-
 ResponsePoint at(const Design& d, double hz) {
     return analyse(d, {hz}).front();
 }
@@ -207,7 +200,7 @@ void CircuitTest::simulatedFigures() {
     QFETCH(Values, inputs);
     QFETCH(double, hz);
     QFETCH(double, db);
-    const Design d = calculated(index, inputs);
+    const Design d = calc::Designed(index, inputs);
     QVERIFY(d.valid);
     const ResponsePoint p = at(d, hz);
     QVERIFY(p.computed);
@@ -227,7 +220,7 @@ void CircuitTest::simulatedFigures() {
 // input stays Z at every frequency; the Seefried line presents Z1 + j0 at f; the L half section
 // at f is a divider with |S21|² = 0.8 (−0.969 dB).
 void CircuitTest::textbookFigures() {
-    const Design first = calculated(2, {3, 8});
+    const Design first = calc::Designed(2, {3, 8});
     for (double ratio : {0.1, 0.5, 2.0, 7.0}) {
         const ResponsePoint p = at(first, 3000.0 * ratio);
         const double t = 20 * std::log10(ratio / std::sqrt(1 + ratio * ratio));
@@ -237,11 +230,11 @@ void CircuitTest::textbookFigures() {
         QVERIFY(std::abs(p.sumDb) < 1e-9);
         QVERIFY(std::abs(p.zinOhms - 8.0) < 1e-9);
     }
-    const ResponsePoint seefried = at(calculated(1, {50, 200, 7}), 7e6);
+    const ResponsePoint seefried = at(calc::Designed(1, {50, 200, 7}), 7e6);
     QVERIFY2(std::abs(seefried.zin - Complex(50, 0)) < 1e-3,
              qPrintable(QString("%1%2j").arg(seefried.zin.real()).arg(seefried.zin.imag())));
     QVERIFY(seefried.returnLossDb > 60);
-    const ResponsePoint half = at(calculated(8, {3, 600}), 3000.0);
+    const ResponsePoint half = at(calc::Designed(8, {3, 600}), 3000.0);
     QVERIFY(std::abs(half.s21Db - 10 * std::log10(0.8)) < 1e-9);
 }
 
@@ -265,7 +258,7 @@ void CircuitTest::driverPolarity() {
     QFETCH(double, inPhaseMin);
     QFETCH(double, reversedMax);
     QCOMPARE(circuitOf(ModuleIndex(index))->tweeterReversed, reversed);
-    const Design d = calculated(index, {3, 8});
+    const Design d = calc::Designed(index, {3, 8});
     std::vector<double> hz;
     for (int k = 0; k <= 300; ++k) hz.push_back(100.0 * std::pow(900.0, k / 300.0));
     double lowIn = 1e9, highRev = -1e9;
@@ -354,7 +347,7 @@ void CircuitTest::plotRangeAndMarkers() {
     QFETCH(double, high);
     QFETCH(Values, markers);
     QFETCH(QString, unit);
-    const Design d = calculated(index, inputs);
+    const Design d = calc::Designed(index, inputs);
     const Range r = plotRange(d);
     QVERIFY(std::abs(r.lowHz / low - 1) < 1e-12);
     QVERIFY(std::abs(r.highHz / high - 1) < 1e-12);
@@ -370,12 +363,12 @@ void CircuitTest::plotRangeAndMarkers() {
 
 void CircuitTest::csvColumns() {
     QLocale::setDefault(QLocale(QLocale::Hungarian));  // a decimal comma must not get in
-    const Design section = calculated(19, {9, 11, 600});
+    const Design section = calc::Designed(19, {9, 11, 600});
     const QStringList s = responseCsv(section, analyse(section, {9500.5, 10000})).split('\n');
     QCOMPARE(s[0], QString("frequency [Hz],S21 [dB],return loss [dB],|Zin| [ohm]"));
     QCOMPARE(s[1].split(',').size(), 4);
     QVERIFY(s[1].startsWith("9500.5,"));
-    const Design crossover = calculated(5, {3, 8});
+    const Design crossover = calc::Designed(5, {3, 8});
     const QStringList c = responseCsv(crossover, analyse(crossover, {3000})).split('\n');
     QCOMPARE(c[0], QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
     const QStringList f = c[1].split(',');
@@ -428,7 +421,7 @@ void CircuitTest::ngspiceAgrees_data() {
 void CircuitTest::ngspiceAgrees() {
     QFETCH(int, index);
     QFETCH(Values, inputs);
-    const Design d = calculated(index, inputs);
+    const Design d = calc::Designed(index, inputs);
     const QString netlist = spiceNetlist(d, "test " + unit(index));
     QVERIFY(!netlist.isEmpty());
 

@@ -31,14 +31,6 @@ private slots:
 namespace {
 constexpr double kOmega = 2 * M_PI * 1000;  // f = 1 kHz
 
-// The module's worked outputs at its good inputs.
-Design worked(int index) {
-    const QList<double> in = calc::GoodInputs(index);
-    const calc::Result r = calc::Run(index, in);
-    std::array<double, kSlots> inputs{};
-    for (int s = 0; s < in.size(); ++s) inputs[s] = in[s];
-    return circuit::designOf(ModuleIndex(index), inputs, r.out);
-}
 }  // namespace
 
 // At f = 1 kHz, P = 100 W.
@@ -114,7 +106,7 @@ void PartsTest::standardDesignRoundsEveryPart() {
 }
 
 void PartsTest::bandRepeatsFromItsSeed() {
-    const Design d = worked(19);  // band-pass T section
+    const Design d = calc::Worked(19);  // band-pass T section
     const auto hz = circuit::logFrequencies(circuit::plotRange(d), 40);
     const parts::Choice choice;
     const parts::Band a = parts::toleranceBand(d, choice, hz);
@@ -138,7 +130,7 @@ void PartsTest::bandHoldsEveryDraw_data() {
 // shrinks onto the standard-value curve.
 void PartsTest::bandHoldsEveryDraw() {
     QFETCH(int, index);
-    const Design d = worked(index);
+    const Design d = calc::Worked(index);
     QVERIFY(d.valid);
     const auto hz = circuit::logFrequencies(circuit::plotRange(d), 30);
     parts::Choice choice;
@@ -170,7 +162,7 @@ void PartsTest::bandWithoutToleranceIsTheAnalysedCurve() {
     parts::Choice none;
     none.capacitorTolerance = none.inductorTolerance = 0;
     for (int index = 0; index < 26; ++index) {
-        const Design d = worked(index);
+        const Design d = calc::Worked(index);
         QVERIFY(d.valid);
         const auto hz = circuit::logFrequencies(circuit::plotRange(d), 50);
         const parts::Band band = parts::toleranceBand(d, none, hz, 2);
@@ -208,7 +200,7 @@ void PartsTest::keyShiftOfScaledValues_data() {
 void PartsTest::keyShiftOfScaledValues() {
     QFETCH(int, index);
     QFETCH(int, key);
-    const Design d = worked(index);
+    const Design d = calc::Worked(index);
     QVERIFY(d.valid);
     QCOMPARE(int(parts::keyOf(d)), key);
     QVERIFY(qAbs(parts::keyShiftPercent(d, d).value()) < 1e-9);

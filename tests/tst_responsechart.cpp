@@ -13,15 +13,6 @@ using circuit::ResponsePoint;
 
 namespace {
 
-// The module's worked design at its good inputs.
-Design worked(int index) {
-    const QList<double> in = calc::GoodInputs(index);
-    const calc::Result r = calc::Run(index, in);
-    std::array<double, kSlots> inputs{};
-    for (int s = 0; s < in.size(); ++s) inputs[s] = in[s];
-    return circuit::designOf(ModuleIndex(index), inputs, r.out);
-}
-
 std::vector<ResponsePoint> pointsOf(const Design& d, int perDecade = 20) {
     return circuit::analyse(d, circuit::logFrequencies(circuit::plotRange(d), perDecade));
 }
@@ -77,7 +68,7 @@ void ResponseChartTest::idealCurves() {
     QFETCH(QStringList, curves);
     QFETCH(QStringList, markers);
     QFETCH(QList<bool>, leftOfLine);
-    const Design d = worked(index);
+    const Design d = calc::Worked(index);
     QVERIFY(d.valid);
     const std::vector<ResponsePoint> points = pointsOf(d);
     const ChartPlan plan = responseChartPlan(d, points, PartsOverlay{});
@@ -123,7 +114,7 @@ void ResponseChartTest::rangesHoldTheCurves_data() {
 // highest.
 void ResponseChartTest::rangesHoldTheCurves() {
     QFETCH(int, index);
-    const Design d = worked(index);
+    const Design d = calc::Worked(index);
     const ChartPlan plan = responseChartPlan(d, pointsOf(d), PartsOverlay{});
     QVERIFY(plan.yLow <= -3 && plan.yHigh >= 3);
     QVERIFY(plan.yLow >= -83 && plan.yHigh <= 43);
@@ -149,7 +140,7 @@ void ResponseChartTest::rangesHoldTheCurves() {
 // Points that could not be computed leave a gap in every curve and no trace in the ranges,
 // whatever numbers they carry.
 void ResponseChartTest::uncomputedPointsAreGaps() {
-    const Design d = worked(kBandSection);
+    const Design d = calc::Worked(kBandSection);
     std::vector<ResponsePoint> points = pointsOf(d);
     std::vector<ResponsePoint> computed;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -192,7 +183,7 @@ void ResponseChartTest::partsOverlay_data() {
 void ResponseChartTest::partsOverlay() {
     QFETCH(int, index);
     QFETCH(int, levels);
-    const Design d = worked(index);
+    const Design d = calc::Worked(index);
     const std::vector<ResponsePoint> points = pointsOf(d);
     const ChartPlan ideal = responseChartPlan(d, points, PartsOverlay{});
 
