@@ -13,196 +13,23 @@ namespace {
 
 using Shape = Group::Shape;
 
-Group element(ElementType type, const char* symbol, Slot slot) {
-    Group g;
-    g.element = {type, QString::fromUtf8(symbol), slot};
-    return g;
-}
-Group L(const char* symbol, Slot slot) {
-    return element(ElementType::Inductor, symbol, slot);
-}
-Group C(const char* symbol, Slot slot) {
-    return element(ElementType::Capacitor, symbol, slot);
-}
-Group driver(const char* name) {
-    return element(ElementType::Driver, name, 0);
-}
-Group ser(std::vector<Group> parts) {
-    return {Shape::Series, {}, std::move(parts)};
-}
-Group par(std::vector<Group> parts) {
-    return {Shape::Parallel, {}, std::move(parts)};
-}
-Arm s(Group g) {
-    return {Place::Series, std::move(g)};
-}
-Arm p(Group g) {
-    return {Place::Shunt, std::move(g)};
-}
-
-// Output slots of the families: C, L for the single-cutoff sections; C1, C2, L1, L2 for the band
-// sections.
-Group Cs() {
-    return C("C", 0);
-}
-Group Ls() {
-    return L("L", 1);
-}
-Group seriesLC() {
-    return ser({L("L1", 2), C("C1", 0)});
-}  // series resonant arm
-Group tank() {
-    return par({L("L2", 3), C("C2", 1)});
-}  // parallel resonant arm
-
-Circuit section(ModuleIndex index, Ladder arms, bool balanced = false) {
-    Circuit c;
-    c.index = index;
-    c.kind = Kind::Section;
-    c.balanced = balanced;
-    c.arms = std::move(arms);
-    return c;
-}
-
-Circuit crossover(ModuleIndex index, Kind kind, Ladder tweeter, Ladder woofer) {
-    Circuit c;
-    c.index = index;
-    c.kind = kind;
-    c.tweeter = std::move(tweeter);
-    c.woofer = std::move(woofer);
-    c.tweeter.push_back(p(driver("tweeter")));
-    c.woofer.push_back(p(driver("woofer")));
-    c.source = c.load = {"Z", 1};
-    c.frequencySlots = {0};
-    return c;
-}
-
-Circuit build(ModuleIndex index) {
-    constexpr Kind kPar = Kind::ParallelCrossover;
-    constexpr Kind kSer = Kind::SeriesCrossover;
-    Circuit c;
-    switch (index + 1) {
-        // Collins: C1 across the high-impedance Z1 side, L in series, C2 across Z2.
-        case 1:
-            c = section(index, {p(C("C1", 0)), s(L("L", 2)), p(C("C2", 1))});
-            break;
-        // Seefried: a lumped quarter-wave line, L in series on both sides of C.
-        case 2:
-            c = section(index, {s(L("L", 1)), p(C("C", 0)), s(L("L", 1))});
-            break;
-        case 3:
-            c = crossover(index, kPar, {s(C("C", 0))}, {s(L("L", 1))});
-            break;
-        case 4:
-            c = crossover(index, kSer, {p(L("L", 1))}, {p(C("C", 0))});
-            break;
-        case 5:
-            c = crossover(index, kSer, {p(L("L1", 1))}, {p(C("C", 0)), s(L("L2", 2))});
-            break;
-        // Two inductors per position: one alone would cross the drivers over at 1.41·f.
-        case 6:
-            c = crossover(index, kPar, {s(C("C", 0)), p(ser({L("L", 1), L("L", 1)}))},
-                          {s(ser({L("L", 1), L("L", 1)})), p(C("C", 0))});
-            break;
-        case 7:
-            c = crossover(index, kPar, {s(C("C2", 1)), p(L("L2", 4)), s(C("C1", 0))},
-                          {s(L("L1", 3)), p(C("C3", 2)), s(L("L3", 5))});
-            break;
-        case 8:
-            c = crossover(index, kSer, {p(L("L3", 5)), s(C("C1", 0)), p(L("L2", 4))},
-                          {p(C("C3", 2)), s(L("L1", 3)), p(C("C2", 1))});
-            break;
-        case 9:
-            c = section(index, {s(Ls()), p(Cs())});
-            break;
-        case 10:
-            c = section(index, {p(Cs()), s(Ls()), p(Cs())});
-            break;
-        case 11:
-            c = section(index, {s(Ls()), p(Cs()), s(Ls())});
-            break;
-        case 12:
-            c = section(index, {s(Ls()), p(Cs()), s(Ls())}, true);
-            break;
-        case 13:
-            c = section(index, {p(Cs()), s(Ls()), p(Cs())}, true);
-            break;
-        case 14:
-            c = section(index, {s(Cs()), p(Ls())});
-            break;
-        case 15:
-            c = section(index, {s(Cs()), p(Ls()), s(Cs())});
-            break;
-        case 16:
-            c = section(index, {p(Ls()), s(Cs()), p(Ls())});
-            break;
-        case 17:
-            c = section(index, {s(Cs()), p(Ls()), s(Cs())}, true);
-            break;
-        case 18:
-            c = section(index, {p(Ls()), s(Cs()), p(Ls())}, true);
-            break;
-        case 19:
-            c = section(index, {s(seriesLC()), p(tank())});
-            break;
-        case 20:
-            c = section(index, {s(seriesLC()), p(tank()), s(seriesLC())});
-            break;
-        case 21:
-            c = section(index, {p(tank()), s(seriesLC()), p(tank())});
-            break;
-        case 22:
-            c = section(index, {s(seriesLC()), p(tank()), s(seriesLC())}, true);
-            break;
-        case 23:
-            c = section(index, {s(tank()), p(seriesLC())});
-            break;
-        case 24:
-            c = section(index, {s(tank()), p(seriesLC()), s(tank())});
-            break;
-        // The band-pass Pi values stop the whole band only with every arm doubled.
-        case 25:
-            c = section(index, {p(par({seriesLC(), seriesLC()})), s(ser({tank(), tank()})),
-                                p(par({seriesLC(), seriesLC()}))});
-            break;
-        case 26:
-            c = section(index, {s(tank()), p(seriesLC()), s(tank())}, true);
-            break;
-        default:
-            return c;
-    }
-    if (c.kind == Kind::Section) {
-        if (index == 0 || index == 1) {
-            c.source = {"Z1", 0};
-            c.load = {"Z2", 1};
-            c.frequencySlots = {2};
-        } else if (index <= 17) {
-            c.source = c.load = {"Z", 1};
-            c.frequencySlots = {0};
-        } else {
-            c.source = c.load = {"Z", 2};
-            c.frequencySlots = {0, 1};
-        }
-    }
-    return c;
-}
-
 Design designFor(const Circuit& c, const std::array<double, kSlots>& inputs,
                  const std::array<double, kSlots>& outputs);
 
 // The flatter of the two ways round: the smaller spread of the summed level over f/30 … 30·f,
-// at a typical design (3 kHz, 8 Ω). Every crossover's values scale with f and Z, so the choice
+// at the module's typical design. Every crossover's values scale with f and Z, so the choice
 // holds for every design. A tie keeps the tweeter in phase.
 bool flatterReversed(const Circuit& c) {
-    CircuitModule* module = commonproc::ModuleAt(c.index);
+    const CircuitModule* module = commonproc::ModuleAt(c.index);
     if (!module) return false;
-    CircuitModule::Values in{}, out{};
-    in[0] = 3;
-    in[1] = 8;
+    const CircuitModule::Values& in = module->TypicalInputs();
+    CircuitModule::Values out{};
     module->ComputeUnguarded(in, out);
     const Design d = designFor(c, in, out);
+    if (d.designHz.empty()) return false;
+    const double f = d.designHz.front();
     std::vector<double> hz;
-    for (int k = 0; k <= 300; ++k) hz.push_back(3000.0 / 30.0 * std::pow(900.0, k / 300.0));
+    for (int k = 0; k <= 300; ++k) hz.push_back(f / 30.0 * std::pow(900.0, k / 300.0));
     auto spread = [&](bool reversed) {
         double lo = kLevelLimitDb, hi = -kLevelLimitDb;
         for (const ResponsePoint& r : analyse(d, hz, reversed)) {
@@ -218,8 +45,14 @@ const std::array<Circuit, commonproc::kModuleCount>& all() {
     static const std::array<Circuit, commonproc::kModuleCount> circuits = [] {
         std::array<Circuit, commonproc::kModuleCount> out;
         for (int i = 0; i < commonproc::kModuleCount; ++i) {
-            out[i] = build(ModuleIndex(i));
-            if (isCrossover(out[i])) out[i].tweeterReversed = flatterReversed(out[i]);
+            const CircuitModule& module = *commonproc::ModuleAt(ModuleIndex(i));
+            Circuit& c = out[i];
+            c = module.Drawing();
+            c.index = ModuleIndex(i);
+            // A port is labelled by the input that sets its impedance.
+            c.source.label = module.Input(c.source.slot).symbolText();
+            c.load.label = module.Input(c.load.slot).symbolText();
+            if (isCrossover(c)) c.tweeterReversed = flatterReversed(c);
         }
         return out;
     }();
@@ -310,24 +143,6 @@ std::vector<PartCount> partList(const Circuit& c) {
     return out;
 }
 
-std::optional<double> siScale(const QString& unit) {
-    const QString u = unit.trimmed();
-    if (u.isEmpty()) return 1.0;
-    static const std::map<QString, double> prefixes{
-        {"p", 1e-12}, {"n", 1e-9}, {"µ", 1e-6}, {"μ", 1e-6}, {"u", 1e-6},
-        {"m", 1e-3},  {"", 1.0},   {"k", 1e3},  {"M", 1e6},  {"G", 1e9}};
-    for (const QString base : {"Hz", "Ω", "ohm", "F", "H"}) {
-        if (!u.endsWith(base)) continue;
-        const auto it = prefixes.find(u.chopped(base.size()));
-        if (it != prefixes.end()) return it->second;
-    }
-    return std::nullopt;
-}
-
-QString descriptorUnit(const QString& descriptor) {
-    return descriptor.section('|', 1, 1);
-}
-
 namespace {
 Design designFor(const Circuit& c, const std::array<double, kSlots>& inputs,
                  const std::array<double, kSlots>& outputs) {
@@ -335,31 +150,24 @@ Design designFor(const Circuit& c, const std::array<double, kSlots>& inputs,
     d.circuit = &c;
     const CircuitModule* module = commonproc::ModuleAt(c.index);
     if (!module) return d;
-    auto input = [&](Slot slot) -> std::optional<double> {
-        const auto scale = siScale(descriptorUnit(module->GetInputDescriptor(slot)));
-        if (!scale) return std::nullopt;
-        return inputs[slot] * *scale;
-    };
+    auto input = [&](Slot slot) { return inputs[slot] * module->Input(slot).unit.si; };
     bool ok = true;
     for (const PartCount& pc : partList(c)) {
-        const auto scale = siScale(descriptorUnit(module->GetOutputDescriptor(pc.slot)));
-        ok = ok && scale.has_value();
-        d.elementValue[pc.slot] = scale ? outputs[pc.slot] * *scale : 0.0;
+        d.elementValue[pc.slot] = outputs[pc.slot] * module->Output(pc.slot).unit.si;
         // ∞ is an ideal short or open, which the analysis handles; NaN is no value at all.
         ok = ok && !std::isnan(d.elementValue[pc.slot]);
     }
-    const auto rs = input(c.source.slot), rl = input(c.load.slot);
-    ok = ok && rs && rl && usable(*rs) && usable(*rl) && *rs != 0 && *rl != 0;
-    d.sourceOhms = rs.value_or(0);
-    d.loadOhms = rl.value_or(0);
+    d.sourceOhms = input(c.source.slot);
+    d.loadOhms = input(c.load.slot);
+    ok = ok && usable(d.sourceOhms) && usable(d.loadOhms) && d.sourceOhms != 0 && d.loadOhms != 0;
     for (Slot slot : c.frequencySlots) {
-        const auto hz = input(slot);
-        ok = ok && hz && usable(*hz);
-        d.designHz.push_back(hz.value_or(0));
+        d.designHz.push_back(input(slot));
+        ok = ok && usable(d.designHz.back());
     }
     if (!c.frequencySlots.empty()) {
-        d.frequencyUnit = descriptorUnit(module->GetInputDescriptor(c.frequencySlots[0]));
-        d.frequencyScale = siScale(d.frequencyUnit).value_or(1.0);
+        const Unit& unit = module->Input(c.frequencySlots[0]).unit;
+        d.frequencyUnit = QString::fromUtf8(unit.sign);
+        d.frequencyScale = unit.si;
     }
     d.valid = ok;
     return d;
@@ -371,17 +179,6 @@ Design designOf(ModuleIndex index, const std::array<double, kSlots>& inputs,
     const Circuit* c = circuitOf(index);
     if (!c) return {};
     return designFor(*c, inputs, outputs);
-}
-
-Design currentDesign(ModuleIndex index) {
-    const CircuitModule* module = commonproc::ModuleAt(index);
-    if (!module) return {};
-    std::array<double, kSlots> in{}, out{};
-    for (int s = 0; s < kSlots; ++s) {
-        in[s] = module->GetInputValue(Slot(s));
-        out[s] = module->GetOutputValue(Slot(s));
-    }
-    return designOf(index, in, out);
 }
 
 QJsonObject circuitJson(const Circuit& c) {

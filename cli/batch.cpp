@@ -24,9 +24,9 @@ bool LayoutFromHeader(int module, const std::vector<std::string>& header, CsvLay
                       QString& error) {
     layout = CsvLayout{};
     layout.module = module;
+    const CircuitModule& calculator = *commonproc::ModuleAt(ModuleIndex(module));
     QStringList symbols;
-    for (int s = 0; s < kSlots; ++s)
-        symbols << DescriptorField(commonproc::InputDescriptors[module][s], 1);
+    for (int s = 0; s < kSlots; ++s) symbols << calculator.Input(Slot(s)).symbolText();
     std::array<bool, kSlots> seen{};
     std::string line;
     for (const std::string& raw : header) {
@@ -49,12 +49,10 @@ bool LayoutFromHeader(int module, const std::vector<std::string>& header, CsvLay
         if (!line.empty()) line.push_back(',');
         AppendCsvField(line, name.toStdString());
     }
-    for (int s = 0; s < kSlots; ++s) {
-        const QString symbol = DescriptorField(commonproc::OutputDescriptors[module][s], 1);
-        if (symbol.isEmpty()) continue;
+    for (int s = 0; s < calculator.OutputCount(); ++s) {
         layout.outputSlots.push_back(s);
         line.push_back(',');
-        AppendCsvField(line, symbol.toStdString());
+        AppendCsvField(line, calculator.Output(Slot(s)).symbol);
     }
     line += ",error\n";
     layout.header = std::move(line);
@@ -91,26 +89,26 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
             std::to_string(fields.size()) + " fields, the header has " + std::to_string(columns);
         return finish(RowStatus::BadInput);
     }
-    std::array<double, kSlots> values{};
+    const CircuitModule& calculator = *commonproc::ModuleAt(ModuleIndex(layout.module));
+    CircuitModule::Values values{};
     for (std::size_t c = 0; c < columns; ++c) {
         const std::optional<double> v = parseValue(QString::fromUtf8(fields[c]));
         if (!v) {
-            const QString symbol =
-                DescriptorField(commonproc::InputDescriptors[layout.module][layout.slotOf[c]], 1);
-            error = "bad value for " + symbol.toStdString() + ": \"" + fields[c] + "\"";
+            const std::string symbol = calculator.Input(Slot(layout.slotOf[c])).symbol;
+            error = "bad value for " + symbol + ": \"" + fields[c] + "\"";
             return finish(RowStatus::BadInput);
         }
         values[layout.slotOf[c]] = *v;
     }
-    const auto index = static_cast<ModuleIndex>(layout.module);
-    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, values[s]);
-    if (!commonproc::CalculateModule(index)) {
+    // The module's pure step: the figures of this row only, no stored state.
+    const CircuitModule::Outcome outcome = calculator.Evaluate(values);
+    if (!outcome.ok) {
         error = "calculation failed";
         return finish(RowStatus::Failed);
     }
     for (int slot : layout.outputSlots) {
         out.push_back(',');
-        out += ValueText(commonproc::GetModuleOutput(index, Slot(slot)));
+        out += ValueText(outcome.outputs[slot]);
     }
     out += ",\n";
     return RowStatus::Ok;

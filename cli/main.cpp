@@ -10,13 +10,14 @@
 
 #include "analysis.h"
 #include "batch.h"
+#include "calculation.h"
 #include "circuit.h"
 #include "cliargs.h"
 #include "csv.h"
 #include "eseries.h"
+#include "exports.h"
 #include "helptext.h"
 #include "moduletable.h"
-#include "netlist.h"
 #include "parts.h"
 #include "translations.h"
 #include "version.h"
@@ -50,18 +51,21 @@ QJsonObject ModuleJson(int index) {
     return {{"number", index + 1}, {"name", commonproc::ModuleNames[index]}};
 }
 
-// The used slots' descriptors of one side of a module.
-QStringList Descriptors(const QString (&side)[kSlots]) {
-    QStringList used;
-    for (const QString& d : side)
-        if (!DescriptorField(d, 1).isEmpty()) used << d;
-    return used;
+const CircuitModule& ModuleOf(int index) {
+    return *commonproc::ModuleAt(static_cast<ModuleIndex>(index));
 }
 
-QJsonObject DescriptorJson(const QString& descriptor) {
-    return {{"symbol", DescriptorField(descriptor, 1)},
-            {"unit", DescriptorField(descriptor, 2)},
-            {"description", DescriptorField(descriptor, 3)}};
+// An input or output as JSON: its symbol and unit are the module's own, the same in every
+// language; its description is the translated descriptor's.
+QJsonObject ParameterJson(const Parameter& parameter, const QString& descriptor) {
+    return {{"symbol", parameter.symbolText()},
+            {"unit", parameter.unitText()},
+            {"description", DescriptorField(descriptor, DescriptionField)}};
+}
+
+// "Z1 [kΩ]"
+QString NameAndUnit(const Parameter& parameter) {
+    return parameter.symbolText() + QStringLiteral(" [") + parameter.unitText() + QLatin1Char(']');
 }
 
 Outcome Failure(int status, const QString& kind, const QString& message) {
@@ -85,39 +89,44 @@ Outcome List(bool json) {
 
 Outcome Describe(int index, bool json) {
     Outcome o;
-    const QStringList inputs = Descriptors(commonproc::InputDescriptors[index]);
-    const QStringList outputs = Descriptors(commonproc::OutputDescriptors[index]);
+    const CircuitModule& module = ModuleOf(index);
     QString text = NumberText(index) + QStringLiteral("  ") + commonproc::ModuleNames[index] +
                    QLatin1Char('\n');
     QJsonArray in, out;
-    auto side = [&](const char* title, const QStringList& descriptors, QJsonArray& array) {
+    auto side = [&](const char* title, int count, auto parameter, const QString* descriptors,
+                    QJsonArray& array) {
         text += QLatin1String(title) + QLatin1String(":\n");
-        for (const QString& d : descriptors) {
+        for (int s = 0; s < count; ++s) {
+            const Parameter& p = (module.*parameter)(Slot(s));
             text += QStringLiteral("  %1 %2\n")
-                        .arg(DescriptorField(d, 4), -14)
-                        .arg(DescriptorField(d, 3));
-            array.append(DescriptorJson(d));
+                        .arg(NameAndUnit(p), -14)
+                        .arg(DescriptorField(descriptors[s], DescriptionField));
+            array.append(ParameterJson(p, descriptors[s]));
         }
     };
-    side("Inputs", inputs, in);
-    side("Outputs", outputs, out);
+    side("Inputs", module.InputCount(), &CircuitModule::Input, commonproc::InputDescriptors[index],
+         in);
+    side("Outputs", module.OutputCount(), &CircuitModule::Output,
+         commonproc::OutputDescriptors[index], out);
     o.out = text.toUtf8();
     if (json) o.json = {{"module", ModuleJson(index)}, {"inputs", in}, {"outputs", out}};
     return o;
 }
 
+// By slot; an unused slot's symbol is empty.
 QStringList InputSymbols(int index) {
     QStringList symbols;
-    for (const QString& d : commonproc::InputDescriptors[index]) symbols << DescriptorField(d, 1);
+    for (int s = 0; s < kSlots; ++s) symbols << ModuleOf(index).Input(Slot(s)).symbolText();
     return symbols;
 }
 
-// The inputs of a calc, netlist or response, stored in the module and calculated. On failure
-// `failure` holds what to report; `in` lists the inputs for the JSON answer either way.
+// The inputs of a calc, netlist or response, calculated. On failure `failure` holds what to
+// report; `in` lists the inputs for the JSON answer either way.
 struct Calculated {
     std::optional<Outcome> failure;
     QJsonArray in;
     QStringList given;  // "f=10" …, every used input, for a netlist's title
+    Calculation calculation;
 };
 
 Calculated Calculate(Command command, int index, const QStringList& assignments, bool json) {
@@ -141,17 +150,16 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
             return c;
     }
 
-    const auto module = static_cast<ModuleIndex>(index);
-    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(module, s, inputs.values[s]);
-    for (int s = 0; s < kSlots; ++s) {
-        const QString& d = commonproc::InputDescriptors[index][s];
-        if (DescriptorField(d, 1).isEmpty()) continue;
-        QJsonObject item = DescriptorJson(d);
+    const CircuitModule& module = ModuleOf(index);
+    for (int s = 0; s < module.InputCount(); ++s) {
+        const Parameter& p = module.Input(Slot(s));
+        QJsonObject item = ParameterJson(p, commonproc::InputDescriptors[index][s]);
         item["value"] = inputs.values[s];
         c.in.append(item);
-        c.given << DescriptorField(d, 1) + '=' + QString::number(inputs.values[s], 'g', 12);
+        c.given << p.symbolText() + '=' + QString::number(inputs.values[s], 'g', 12);
     }
-    if (!commonproc::CalculateModule(module)) {
+    c.calculation = calculate(static_cast<ModuleIndex>(index), inputs.values);
+    if (!c.calculation.ok) {
         c.failure = Failure(kExitFailed, "calculation failed",
                             prefix + CalculationFailure(commonproc::ModuleNames[index]));
         if (json) c.failure->json = {{"module", ModuleJson(index)}, {"inputs", c.in}};
@@ -159,16 +167,17 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
     return c;
 }
 
-// The outputs of the last calculation: text lines "SYMBOL [unit] value" and their JSON.
-QJsonArray Outputs(int index, QByteArray* text) {
+// The outputs of a calculation: text lines "SYMBOL [unit] value" and their JSON.
+QJsonArray Outputs(const Calculation& calculation, QByteArray* text) {
     QJsonArray out;
-    for (int s = 0; s < kSlots; ++s) {
-        const QString& d = commonproc::OutputDescriptors[index][s];
-        if (DescriptorField(d, 1).isEmpty()) continue;
-        const double value = commonproc::GetModuleOutput(static_cast<ModuleIndex>(index), s);
+    const int index = calculation.module;
+    const CircuitModule& module = ModuleOf(index);
+    for (int s = 0; s < module.OutputCount(); ++s) {
+        const Parameter& p = module.Output(Slot(s));
+        const double value = calculation.outputs[s];
         const QByteArray formatted = QByteArray::fromStdString(ValueText(value));
-        if (text) *text += DescriptorField(d, 4).toUtf8() + ' ' + formatted + '\n';
-        QJsonObject item = DescriptorJson(d);
+        if (text) *text += NameAndUnit(p).toUtf8() + ' ' + formatted + '\n';
+        QJsonObject item = ParameterJson(p, commonproc::OutputDescriptors[index][s]);
         item["value"] = value;
         item["text"] = QString::fromLatin1(formatted);
         out.append(item);
@@ -180,7 +189,7 @@ Outcome Calc(int index, const QStringList& assignments, bool json) {
     Calculated c = Calculate(Command::Calc, index, assignments, json);
     if (c.failure) return *c.failure;
     Outcome o;
-    const QJsonArray out = Outputs(index, &o.out);
+    const QJsonArray out = Outputs(c.calculation, &o.out);
     if (json) o.json = {{"module", ModuleJson(index)}, {"inputs", c.in}, {"outputs", out}};
     return o;
 }
@@ -205,7 +214,7 @@ Outcome NoDesign(int index) {
 Outcome Netlist(int index, const QStringList& assignments, bool json) {
     Calculated c = Calculate(Command::Netlist, index, assignments, json);
     if (c.failure) return *c.failure;
-    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    const circuit::Design& design = c.calculation.design;
     const QString title = QStringLiteral("%1: module_%2 %3, %4")
                               .arg(QLatin1String(kTitleLine))
                               .arg(index + 1, 2, 10, QLatin1Char('0'))
@@ -218,26 +227,19 @@ Outcome Netlist(int index, const QStringList& assignments, bool json) {
     if (json)
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
-                  {"outputs", Outputs(index, nullptr)},
+                  {"outputs", Outputs(c.calculation, nullptr)},
                   {"netlist", netlist}};
     return o;
 }
 
-// The response CSV as JSON rows: one object per point, keyed by the CSV's column names; a
-// figure that could not be computed is null.
-QJsonArray ResponseRows(const QString& csv) {
+// The response as JSON rows: one object per point, keyed by the CSV's column names; a figure
+// that could not be computed is null.
+QJsonArray ResponseRows(const circuit::ResponseTable& table) {
     QJsonArray rows;
-    const QStringList lines = csv.split('\n', Qt::SkipEmptyParts);
-    if (lines.isEmpty()) return rows;
-    const QStringList header = lines.first().split(',');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(',');
+    for (const auto& figures : table.rows) {
         QJsonObject row;
-        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f) {
-            bool ok = false;
-            const double v = fields[f].toDouble(&ok);
-            row[header[f]] = ok ? QJsonValue(v) : QJsonValue();
-        }
+        for (std::size_t f = 0; f < figures.size() && f < std::size_t(table.columns.size()); ++f)
+            row[table.columns[qsizetype(f)]] = figures[f] ? QJsonValue(*figures[f]) : QJsonValue();
         rows.append(row);
     }
     return rows;
@@ -246,20 +248,21 @@ QJsonArray ResponseRows(const QString& csv) {
 Outcome Response(int index, const QStringList& assignments, int points, bool json) {
     Calculated c = Calculate(Command::Response, index, assignments, json);
     if (c.failure) return *c.failure;
-    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    const circuit::Design& design = c.calculation.design;
     const circuit::Range range = circuit::plotRange(design);
     if (!design.valid || !range.valid()) return NoDesign(index);
     const std::vector<double> hz =
         points ? LogSpaced(range.lowHz, range.highHz, points) : circuit::exportFrequencies(design);
-    const QString csv = circuit::responseCsv(design, circuit::analyse(design, hz));
+    const std::vector<circuit::ResponsePoint> response = circuit::analyse(design, hz);
+    const QString csv = circuit::responseCsv(design, response);
     Outcome o;
     o.out = csv.toUtf8();
     if (!o.out.endsWith('\n')) o.out += '\n';
     if (json)
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
-                  {"outputs", Outputs(index, nullptr)},
-                  {"response", ResponseRows(csv)}};
+                  {"outputs", Outputs(c.calculation, nullptr)},
+                  {"response", ResponseRows(circuit::responseTable(design, response))}};
     return o;
 }
 
@@ -273,7 +276,7 @@ Outcome Parts(int index, const Invocation& inv) {
                            .arg(seriesName));
     Calculated c = Calculate(Command::Parts, index, inv.assignments, inv.json);
     if (c.failure) return *c.failure;
-    const circuit::Design design = circuit::currentDesign(static_cast<ModuleIndex>(index));
+    const circuit::Design& design = c.calculation.design;
     if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
 
     // The Parts tab's defaults: both kinds from one series, ±5 %, 100 W, an air-core coil.
@@ -308,7 +311,7 @@ Outcome Parts(int index, const Invocation& inv) {
         }
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
-                  {"outputs", Outputs(index, nullptr)},
+                  {"outputs", Outputs(c.calculation, nullptr)},
                   {"series", eseries::seriesName(*series)},
                   {"power", watts},
                   {"parts", list}};

@@ -10,11 +10,11 @@ constexpr qsizetype kSymbolWidth = 15;
 }  // namespace
 
 QString reportParameterLine(const ReportRow& row) {
-    const QString symbol = DescriptorField(row.descriptor, 1);
+    const QString symbol = DescriptorField(row.descriptor, SymbolField);
     // The width counts bytes, so a symbol with a multi-byte letter gets fewer blanks.
     const qsizetype fill = std::max<qsizetype>(0, kSymbolWidth - symbol.toUtf8().size());
     return QLatin1Char(' ') + symbol + QLatin1Char(':') + QString(fill, QLatin1Char(' ')) +
-           row.value + QLatin1Char(' ') + DescriptorField(row.descriptor, 2);
+           row.value + QLatin1Char(' ') + DescriptorField(row.descriptor, UnitField);
 }
 
 QStringList reportLines(const ReportContent& content) {

@@ -21,13 +21,13 @@ QString DescriptorField(const QString& descriptor, int field) {
         start = bar + 1;
     }
     switch (field) {
-        case 1:
+        case SymbolField:
             return QString::fromUtf8(parts[0]);
-        case 2:
+        case UnitField:
             return QString::fromUtf8(parts[1]);
-        case 3:
+        case DescriptionField:
             return QString::fromUtf8(parts[2]);
-        case 4:
+        case NameAndUnitField:
             return QString::fromUtf8(parts[0] + " [" + parts[1] + "]");
         default:
             return {};

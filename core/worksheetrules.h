@@ -6,8 +6,17 @@
 
 // The worksheet's rules, kept apart from the widgets so they test without a window.
 
-// Field 1 of "symbol|unit|description" is the symbol, 2 the unit, 3 the description, 4 the
-// text "symbol [unit]". A field whose separator is missing is empty.
+// The fields of a "symbol|unit|description" descriptor, by their numbers.
+enum DescriptorPart : int {
+    SymbolField = 1,
+    UnitField = 2,
+    DescriptionField = 3,
+    NameAndUnitField = 4,  // "symbol [unit]", as the grids' first column shows it
+};
+
+// The one place a descriptor is taken apart. A field whose separator is missing is empty.
+// Only the texts the worksheet and the report show come from here; the figures' symbols and
+// units are the modules' own data (CircuitModule::Input, Output).
 QString DescriptorField(const QString& descriptor, int field);
 
 // A value as the grids show it (the picture "######.###"): rounded to three decimals, no

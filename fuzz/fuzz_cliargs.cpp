@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(*index >= 0 && *index < commonproc::kModuleCount);
     QStringList symbols;
     for (int s = 0; s < kSlots; ++s)
-        symbols << DescriptorField(commonproc::InputDescriptors[*index][s], 1);
+        symbols << commonproc::ModuleAt(ModuleIndex(*index))->Input(Slot(s)).symbolText();
     const ParsedInputs inputs = ParseAssignments(inv.assignments, symbols);
     FUZZ_CHECK((inputs.error == InputError::None) == inputs.message.isEmpty());
     if (inputs.error == InputError::None) {

@@ -7,10 +7,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString descriptor =
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString symbol = DescriptorField(descriptor, 1);
-    const QString unit = DescriptorField(descriptor, 2);
-    const QString description = DescriptorField(descriptor, 3);
-    FUZZ_CHECK(DescriptorField(descriptor, 4) == symbol + " [" + unit + "]");
+    const QString symbol = DescriptorField(descriptor, SymbolField);
+    const QString unit = DescriptorField(descriptor, UnitField);
+    const QString description = DescriptorField(descriptor, DescriptionField);
+    FUZZ_CHECK(DescriptorField(descriptor, NameAndUnitField) == symbol + " [" + unit + "]");
     FUZZ_CHECK(DescriptorField(descriptor, 0).isEmpty() &&
                DescriptorField(descriptor, 5).isEmpty());
     FUZZ_CHECK(!symbol.contains('|') && !unit.contains('|'));

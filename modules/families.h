@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "circuitmodule.h"
+#include "circuitshape.h"
 
 // The shared math of the calculators. Each formula is written once, as a template, so the
 // modules run it on Checked values and the benchmark on plain doubles.
@@ -136,7 +137,11 @@ SeefriedValues<T> seefriedTransformer(T Z1, T Z2, T f) {
 // Crossovers and low/high-pass sections: inputs f [kHz], Z [Ω]; each output by its rule.
 class SingleCutoffModule : public GuardedModule<SingleCutoffModule> {
 public:
-    SingleCutoffModule(const ModuleTexts& texts, std::initializer_list<OutputRule> rules);
+    // An ordinary design: 3 kHz and 8 Ω, a loudspeaker's crossover.
+    static constexpr Values kTypical{3, 8};
+
+    SingleCutoffModule(const ModuleTexts& texts, DrawingFunction drawing,
+                       std::initializer_list<OutputRule> rules);
 
     template <class T>
     void run(const Values& in, Values& out) const {
@@ -153,7 +158,10 @@ private:
 // [nF], L1 = La, L2 = Lb [µH], each times the section's factor (1, 2 or ½).
 class BandModule : public GuardedModule<BandModule> {
 public:
-    BandModule(const ModuleTexts& texts, BandFactors factors);
+    // An ordinary design: 9 to 11 kHz at 600 Ω.
+    static constexpr Values kTypical{9, 11, 600};
+
+    BandModule(const ModuleTexts& texts, DrawingFunction drawing, BandFactors factors);
 
     template <class T>
     void run(const Values& in, Values& out) const {
@@ -164,3 +172,30 @@ public:
 private:
     BandFactors factors_;
 };
+
+// ---- The families' circuits ---------------------------------------------------------------
+
+// Where the inputs of each family enter its circuit: f and Z, or fmin, fmax and Z. A crossover's
+// Z is each driver's.
+inline constexpr circuit::Ports kCutoffPorts{.source = 1, .load = 1, .frequencies = {0}};
+inline constexpr circuit::Ports kBandPorts{
+    .source = 2, .load = 2, .frequencies = {0, 1}, .frequencyCount = 2};
+
+// The output slots as the families fill them: C, L for the single-cutoff sections; C1, C2, L1,
+// L2 for the band sections.
+inline circuit::Group sectionC() {
+    return circuit::draw::C("C", 0);
+}
+inline circuit::Group sectionL() {
+    return circuit::draw::L("L", 1);
+}
+// The band sections' series resonant arm, L1 + C1.
+inline circuit::Group seriesLC() {
+    using namespace circuit::draw;
+    return inSeries({L("L1", 2), C("C1", 0)});
+}
+// Their parallel resonant arm, L2 ∥ C2.
+inline circuit::Group tank() {
+    using namespace circuit::draw;
+    return inParallel({L("L2", 3), C("C2", 1)});
+}

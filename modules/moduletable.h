@@ -1,20 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <iterator>
 
 #include "circuitmodule.h"
+#include "modulelist.h"
 
 // The module table: the main window's only way to the calculators, by ModuleIndex.
 namespace commonproc {
 
-constexpr int kTableRows = 64;  // rows 26 to 63 stay empty: an empty name marks "no module"
-constexpr int kModuleCount = 26;
+constexpr int kTableRows = 64;  // rows past the modules stay empty: an empty name marks "no module"
+constexpr int kModuleCount = int(std::size(kModuleList));
+static_assert(kModuleCount < kTableRows, "the table keeps its last row free of modules");
 
 extern QString ModuleNames[kTableRows];
 extern QString InputDescriptors[kTableRows][kSlots];
 extern QString OutputDescriptors[kTableRows][kSlots];
 
-// The fixed selection from ModuleIndex to calculator; nullptr above 25.
+// The calculator of `index` (the module list); nullptr for a row without one.
 CircuitModule* ModuleAt(ModuleIndex index);
 
 // Copies every module's name and descriptors into the table; called once at start.

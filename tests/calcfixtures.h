@@ -19,26 +19,21 @@ namespace calc {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// How many input and output slots each module uses, by ModuleIndex.
+// How many input and output slots each module uses, by ModuleIndex: as the module declares.
 struct Shape {
     int inputs;
     int outputs;
 };
 inline Shape ShapeOf(int index) {
-    static const Shape crossovers[] = {{2, 2}, {2, 2}, {2, 3}, {2, 2}, {2, 6}, {2, 6}};
-    if (index == 0) return {4, 3};
-    if (index == 1) return {3, 2};
-    if (index <= 7) return crossovers[index - 2];
-    if (index <= 17) return {2, 2};
-    return {3, 4};
+    const CircuitModule& m = *commonproc::ModuleAt(ModuleIndex(index));
+    return {m.InputCount(), m.OutputCount()};
 }
 
-// Inputs every module calculates from without trouble.
+// Inputs every module calculates from without trouble: its typical design.
 inline QList<double> GoodInputs(int index) {
-    if (index == 0) return {5, 0.05, 3.5, 0};
-    if (index == 1) return {50, 200, 7};
-    if (index <= 17) return {3, 8};
-    return {9, 11, 600};
+    const CircuitModule& m = *commonproc::ModuleAt(ModuleIndex(index));
+    const auto& typical = m.TypicalInputs();
+    return QList<double>(typical.begin(), typical.begin() + m.InputCount());
 }
 
 struct Result {
@@ -101,9 +96,9 @@ inline bool AllZero(const Result& r) {
     return true;
 }
 
-// Whether output slot `slot` of a module holds a capacitor (its symbol starts with "C").
+// Whether output slot `slot` of a module holds a capacitor (its unit is one of farads).
 inline bool IsCapacitor(int index, int slot) {
-    return commonproc::OutputDescriptors[index][slot].startsWith('C');
+    return commonproc::ModuleAt(ModuleIndex(index))->Output(Slot(slot)).unitText().endsWith('F');
 }
 
 // A deterministic pseudo-random sequence (splitmix64), the same on every machine.

@@ -5,13 +5,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 
 #include "analysis.h"
 #include "calcfixtures.h"
 #include "circuit.h"
+#include "exports.h"
 #include "moduletable.h"
-#include "netlist.h"
 
 using namespace circuit;
 using Values = QList<double>;
@@ -61,8 +63,8 @@ private slots:
     void partsAsDrawn_data();
     void partsAsDrawn();
     void elementsMatchOutputs();
-    void siScales_data();
-    void siScales();
+    void unitScales_data();
+    void unitScales();
     void simulatedFigures_data();
     void simulatedFigures();
     void textbookFigures();
@@ -126,41 +128,57 @@ void CircuitTest::elementsMatchOutputs() {
         const auto parts = partList(*circuitOf(ModuleIndex(i)));
         QCOMPARE(int(parts.size()), calc::ShapeOf(i).outputs);
         for (const PartCount& p : parts) {
-            const QString d = commonproc::OutputDescriptors[i][p.slot];
-            QVERIFY2(d.section('|', 0, 0) == p.symbol, qPrintable(unit(i) + " " + d));
+            const QString symbol =
+                commonproc::ModuleAt(ModuleIndex(i))->Output(p.slot).symbolText();
+            QVERIFY2(symbol == p.symbol, qPrintable(unit(i) + " " + symbol));
             QCOMPARE(p.type == ElementType::Capacitor, calc::IsCapacitor(i, p.slot));
         }
     }
     QVERIFY(circuitOf(26) == nullptr);
 }
 
-void CircuitTest::siScales_data() {
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("pF") << "pF" << 1e-12;
-    QTest::newRow("nF") << "nF" << 1e-9;
-    QTest::newRow("uF micro sign") << "µF" << 1e-6;
-    QTest::newRow("uF greek mu") << "μF" << 1e-6;
-    QTest::newRow("uH") << "µH" << 1e-6;
-    QTest::newRow("mH") << "mH" << 1e-3;
-    QTest::newRow("H") << "H" << 1.0;
-    QTest::newRow("kOhm") << "kΩ" << 1e3;
-    QTest::newRow("Ohm") << "Ω" << 1.0;
-    QTest::newRow("kHz") << "kHz" << 1e3;
-    QTest::newRow("MHz") << "MHz" << 1e6;
-    QTest::newRow("no unit") << " " << 1.0;
-    QTest::newRow("unknown") << "furlong" << -1.0;
-    QTest::newRow("unknown prefix") << "xF" << -1.0;
+void CircuitTest::unitScales_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 26; ++i) QTest::newRow(qPrintable(unit(i))) << i;
 }
 
-void CircuitTest::siScales() {
-    QFETCH(QString, unit);
-    QFETCH(double, scale);
-    const auto got = siScale(unit);
-    if (scale < 0)
-        QVERIFY(!got.has_value());
-    else
-        QCOMPARE(got.value_or(-1), scale);
+// Every input and output is converted to SI by the scale its unit's prefix names; the design
+// carries the frequency unit the module declares.
+void CircuitTest::unitScales() {
+    QFETCH(int, index);
+    static const std::map<QString, double> prefixes{
+        {"p", 1e-12}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"", 1.0}, {"k", 1e3}, {"M", 1e6}};
+    auto expectedScale = [](const QString& sign) -> std::optional<double> {
+        if (sign == " ") return 1.0;  // a number without unit
+        for (const QString base : {"Hz", "Ω", "F", "H"}) {
+            if (!sign.endsWith(base)) continue;
+            const auto it = prefixes.find(sign.chopped(base.size()));
+            if (it != prefixes.end()) return it->second;
+        }
+        return std::nullopt;
+    };
+    const CircuitModule& module = *commonproc::ModuleAt(ModuleIndex(index));
+    for (bool input : {true, false}) {
+        const int count = input ? module.InputCount() : module.OutputCount();
+        for (int s = 0; s < count; ++s) {
+            const Parameter& p = input ? module.Input(Slot(s)) : module.Output(Slot(s));
+            const auto scale = expectedScale(p.unitText());
+            QVERIFY2(scale, qPrintable(p.symbolText() + " " + p.unitText()));
+            QCOMPARE(p.unit.si, *scale);
+        }
+    }
+    // The design takes the frequencies and terminations in hertz and ohms.
+    const Circuit& c = *circuitOf(ModuleIndex(index));
+    const QList<double> in = calc::GoodInputs(index);
+    const Design d = calc::Worked(index);
+    const Parameter& f = module.Input(c.frequencySlots.front());
+    QCOMPARE(d.frequencyUnit, f.unitText());
+    QCOMPARE(d.frequencyScale, *expectedScale(f.unitText()));
+    for (std::size_t k = 0; k < c.frequencySlots.size(); ++k)
+        QCOMPARE(d.designHz[k], in[c.frequencySlots[k]] * d.frequencyScale);
+    QCOMPARE(d.sourceOhms,
+             in[c.source.slot] * *expectedScale(module.Input(c.source.slot).unitText()));
+    QCOMPARE(d.loadOhms, in[c.load.slot] * *expectedScale(module.Input(c.load.slot).unitText()));
 }
 
 // Figures known from circuit simulation of these arrangements between resistive terminations.
@@ -392,7 +410,10 @@ void CircuitTest::jsonDescribesEveryModule() {
     QCOMPARE(tweeter[2].toObject()["group"].toObject()["element"].toString(), QString("spk"));
     const QJsonObject twelve = list[11].toObject();
     QCOMPARE(twelve["balanced"].toBool(), true);
-    QCOMPARE(twelve["ports"].toArray().size(), 2);
+    QCOMPARE(twelve["ports"].toArray(), (QJsonArray{"Z", "Z"}));
+    // Each port is labelled by the input that sets its impedance.
+    QCOMPARE(list[0].toObject()["ports"].toArray(), (QJsonArray{"Z1", "Z2"}));
+    QCOMPARE(list[1].toObject()["ports"].toArray(), (QJsonArray{"Z1", "Z2"}));
 }
 
 // ---- ngspice ------------------------------------------------------------------------------

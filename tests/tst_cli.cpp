@@ -10,8 +10,8 @@
 #include "analysis.h"
 #include "circuit.h"
 #include "cliargs.h"
+#include "exports.h"
 #include "moduletable.h"
-#include "netlist.h"
 #include "parts.h"
 #include "worksheetrules.h"
 
@@ -447,7 +447,8 @@ void CliTest::workedValues() {
         const QString library = formatValue(commonproc::GetModuleOutput(index, s));
         QCOMPARE(library, expected[s]);
         QCOMPARE(lines[s],
-                 DescriptorField(commonproc::OutputDescriptors[index][s], 4) + ' ' + expected[s]);
+                 DescriptorField(commonproc::OutputDescriptors[index][s], NameAndUnitField) + ' ' +
+                     expected[s]);
     }
 }
 
@@ -465,19 +466,20 @@ void CliTest::exportsMatchLibrary() {
     QFETCH(int, number);
     QFETCH(QStringList, inputs);
     const int index = number - 1;
-    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, 0.0);
+    // The library's own road: the module table, then the drawn circuit with those values.
+    std::array<double, kSlots> in{}, out{};
     QStringList given;
     for (int s = 0; s < kSlots; ++s) {
-        const QString symbol = DescriptorField(commonproc::InputDescriptors[index][s], 1);
+        const QString symbol = DescriptorField(commonproc::InputDescriptors[index][s], SymbolField);
         if (symbol.isEmpty()) continue;
-        double value = 0;
         for (const QString& i : inputs)
-            if (i.section('=', 0, 0) == symbol) value = i.section('=', 1).toDouble();
-        commonproc::SetModuleInput(index, s, value);
-        given << symbol + '=' + QString::number(value, 'g', 12);
+            if (i.section('=', 0, 0) == symbol) in[s] = i.section('=', 1).toDouble();
+        given << symbol + '=' + QString::number(in[s], 'g', 12);
     }
+    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, in[s]);
     QVERIFY(commonproc::CalculateModule(index));
-    const circuit::Design design = circuit::currentDesign(index);
+    for (int s = 0; s < kSlots; ++s) out[s] = commonproc::GetModuleOutput(index, s);
+    const circuit::Design design = circuit::designOf(index, in, out);
     QVERIFY(design.valid);
 
     const QString module = QString::number(number);

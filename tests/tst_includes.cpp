@@ -81,7 +81,7 @@ private:
     QStringList resolvedIncludes(const QString& file) const {
         QFile f(QDir(root_).filePath(file));
         if (!f.open(QIODevice::ReadOnly)) return {};
-        static const QRegularExpression include(R"(^\s*#\s*include\s*"([^"]+)")",
+        static const QRegularExpression include("^\\s*#\\s*include\\s*\"([^\"]+)\"",
                                                 QRegularExpression::MultilineOption);
         QStringList out;
         const QString text = QString::fromUtf8(f.readAll());

@@ -4,6 +4,7 @@
 
 #include "calcfixtures.h"
 #include "moduletable.h"
+#include "worksheetrules.h"
 
 using namespace commonproc;
 using calc::Result;
@@ -116,6 +117,18 @@ void ModuleTableTest::texts() {
         QCOMPARE(OutputDescriptors[index][s], outputs[s]);
         QCOMPARE(module->GetInputDescriptor(s), inputs[s]);
         QCOMPARE(module->GetOutputDescriptor(s), outputs[s]);
+    }
+    // The untranslated symbol and unit beside each descriptor are the descriptor's own.
+    QCOMPARE(module->InputCount(), kTexts[index].inputs.size());
+    QCOMPARE(module->OutputCount(), kTexts[index].outputs.size());
+    for (int s = 0; s < kSlots; ++s) {
+        for (const auto& [parameter, descriptor] :
+             {std::pair{module->Input(s), inputs[s]}, std::pair{module->Output(s), outputs[s]}}) {
+            QCOMPARE(parameter.used(), !descriptor.isEmpty());
+            if (!parameter.used()) continue;
+            QCOMPARE(parameter.symbolText(), DescriptorField(descriptor, SymbolField));
+            QCOMPARE(parameter.unitText(), DescriptorField(descriptor, UnitField));
+        }
     }
     const QString all = inputs.join(QString()) + outputs.join(QString());
     QVERIFY(!all.contains(QChar(0x2126)));  // OHM SIGN

@@ -1,6 +1,7 @@
 // The Parts tab of the real window: made when first shown, filled by F3, following a change of
 // series (table and Response curves), keeping its choices across a restart apart from the
 // program's settings file, and exporting the parts list through the real save dialog.
+#include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 
 #include "analysis.h"
 #include "commonproc.h"
+#include "designmodel.h"
 #include "frmmain.h"
 #include "partssettings.h"
 #include "partsview.h"
@@ -57,6 +59,7 @@ private:
     void start();
     void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
     void showParts();
+    void exportParts();  // the File menu's "Export parts list..."
 
     TempHome home_;
     std::unique_ptr<TForm1> w_;
@@ -95,7 +98,13 @@ void PartsViewTest::lowPassT() {
     w_->StringGrid1->item(0, 1)->setText("10");
     w_->StringGrid1->item(1, 1)->setText("600");
     w_->MenuItem18Click();
-    QVERIFY(w_->Response->hasDesign());
+    QVERIFY(w_->Model->hasDesign());
+}
+
+void PartsViewTest::exportParts() {
+    for (QAction* entry : w_->ExportEntries)
+        if (entry->text() == "Export parts list...") return entry->trigger();
+    QFAIL("no \"Export parts list...\" entry");
 }
 
 void PartsViewTest::showParts() {
@@ -181,7 +190,7 @@ void PartsViewTest::workFollowsTheShownTab() {
     settle();
     const auto& standard = w_->Response->partsOverlay().standard;
     QVERIFY(!standard.empty());
-    const circuit::Range range = circuit::plotRange(w_->Response->design());
+    const circuit::Range range = circuit::plotRange(w_->Model->design());
     QCOMPARE(standard.front().hz, range.lowHz);  // the second design's range
     QCOMPARE(w_->Parts->table()->rowCount(), 2);
 }
@@ -217,7 +226,7 @@ void PartsViewTest::exportPartsList() {
     const QString path = dir_->filePath("parts.csv");
     QString dialog;
     driver.chooseFile(path, &dialog);
-    w_->ExportPartsClick();
+    exportParts();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
@@ -240,7 +249,7 @@ void PartsViewTest::exportPartsList() {
     }
     driver.chooseFile(path, &dialog);
     driver.answer(QMessageBox::No);
-    w_->ExportPartsClick();
+    exportParts();
     QVERIFY(driver.allDone());
     QCOMPARE(fileBytes(path), QByteArray("old"));
 }
@@ -248,7 +257,7 @@ void PartsViewTest::exportPartsList() {
 void PartsViewTest::exportWithoutCalculation() {
     ModalDriver driver;
     driver.answer(QMessageBox::Ok);
-    w_->ExportPartsClick();
+    exportParts();
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.value(0).contains("Calculate! (F3)"));
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());

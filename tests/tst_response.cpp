@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "commonproc.h"
+#include "designmodel.h"
 #include "frmmain.h"
 #include "responseview.h"
 #include "testsupport.h"
@@ -54,6 +55,8 @@ private:
     void setInputs(const QStringList& values);
     void calculate();
     void showResponse();
+    // The File menu's entry of that export.
+    QAction* exportEntry(const QString& text) const;
     // The plot as the plot module made it: a QCustomPlot, whose class lives in the shared
     // QCustomPlot library, so the cast works across the module.
     QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
@@ -96,6 +99,12 @@ void ResponseTest::calculate() {
     w_->MenuItem18Click();
 }
 
+QAction* ResponseTest::exportEntry(const QString& text) const {
+    for (QAction* entry : w_->ExportEntries)
+        if (entry->text() == text) return entry;
+    qFatal("no export entry \"%s\"", qPrintable(text));
+}
+
 void ResponseTest::showResponse() {
     w_->DrawingTabs->setCurrentWidget(w_->Response);
     QTRY_VERIFY(w_->Response->isVisible());
@@ -115,12 +124,12 @@ void ResponseTest::noCurveTexts() {
     showResponse();
     auto notice = [this] { return w_->Response->findChild<QLabel*>("ResponseNotice")->text(); };
     QVERIFY(notice().contains("Calculate! (F3)"));
-    QVERIFY(!w_->Response->hasDesign());
+    QVERIFY(!w_->Model->hasDesign());
 
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
-    QVERIFY(w_->Response->hasDesign());
+    QVERIFY(w_->Model->hasDesign());
     QVERIFY(w_->Response->noticeText().isEmpty());
     // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
     QVERIFY(responsePlot());
@@ -129,7 +138,7 @@ void ResponseTest::noCurveTexts() {
     // F2
     ModalDriver driver;
     w_->MenuItem17Click();
-    QVERIFY(!w_->Response->hasDesign());
+    QVERIFY(!w_->Model->hasDesign());
     QVERIFY(notice().contains("reset (F2)"));
 
     // a failed calculation: a zero impedance
@@ -137,14 +146,14 @@ void ResponseTest::noCurveTexts() {
     driver.answer(QMessageBox::Ok);
     calculate();
     QVERIFY(driver.allDone());
-    QVERIFY(!w_->Response->hasDesign());
+    QVERIFY(!w_->Model->hasDesign());
     QVERIFY(notice().contains("failed"));
     QCOMPARE(responsePlot()->graphCount(), 0);
 
     // a change of module after a calculation
     setInputs({"9", "11", "600"});
     calculate();
-    QVERIFY(w_->Response->hasDesign());
+    QVERIFY(w_->Model->hasDesign());
     selectModule("Collins-filter");
     QVERIFY(notice().contains("another circuit"));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
@@ -223,10 +232,11 @@ void ResponseTest::missingPlotLibraryGivesNotice() {
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
-    ResponseView view(nullptr, "reactonomix_chart_missing.so");
+    DesignModel model;
+    ResponseView view(&model, nullptr, "reactonomix_chart_missing.so");
     auto notice = [&view] { return view.findChild<QLabel*>("ResponseNotice")->text(); };
     const QString missing = "The plot cannot be shown: its library is missing.";
-    view.setDesign(w_->Response->design());
+    model.take(w_->Model->last());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(notice(), missing);
@@ -236,7 +246,7 @@ void ResponseTest::missingPlotLibraryGivesNotice() {
     view.hide();
     view.show();
     QCOMPARE(notice(), missing);
-    view.clearCurve(ResponseView::NoCurve::Reset);
+    model.drop(DesignModel::Missing::Reset);
     QCOMPARE(notice(), missing);
     QVERIFY(view.noticeText().contains("reset (F2)"));  // what the exports tell
 }
@@ -249,7 +259,7 @@ void ResponseTest::exportNetlist() {
     const QString path = dir_->filePath("bp.cir");
     QString dialog;
     driver.chooseFile(path, &dialog);
-    w_->ExportNetlistClick();
+    exportEntry("Export netlist...")->trigger();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export netlist | SPICE netlists (*.cir);all files (*)"));
@@ -269,7 +279,7 @@ void ResponseTest::exportNetlist() {
     old.close();
     driver.chooseFile(path);
     driver.answer(QMessageBox::No);
-    w_->ExportNetlistClick();
+    exportEntry("Export netlist...")->trigger();
     QVERIFY(driver.allDone());
     QCOMPARE(text(path), QString("old"));
     QCOMPARE(driver.texts.last(), QString("File exists, overwrite?"));
@@ -283,7 +293,7 @@ void ResponseTest::exportResponse() {
     ModalDriver driver;
     const QString path = dir_->filePath("xo.csv");
     driver.chooseFile(path);
-    w_->ExportResponseClick();
+    exportEntry("Export response...")->trigger();
     QVERIFY(driver.allDone());
     QLocale::setDefault(QLocale::c());
     const QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
@@ -309,7 +319,7 @@ void ResponseTest::exportResponse() {
 void ResponseTest::exportWithoutCalculation() {
     ModalDriver driver;
     driver.answer(QMessageBox::Ok);
-    w_->ExportNetlistClick();
+    exportEntry("Export netlist...")->trigger();
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.last().contains("Calculate! (F3)"));
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());

@@ -17,13 +17,15 @@
 #include <QStyle>
 
 #include "commonproc.h"
+#include "designmodel.h"
 #include "drawingpanel.h"
 #include "frmabout.h"
 #include "frmpref.h"
 #include "moduletable.h"
 #include "report.h"
 #include "reportsave.h"
-#include "responseview.h"
+#include "safefile.h"
+#include "savedialog.h"
 #include "startoptions.h"
 #include "version.h"
 #include "worksheetarea.h"
@@ -48,6 +50,7 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(std::move(arguments)) {
     setWindowTitle(tr("Reactonomix [Penniware series]", "TForm1.Caption"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/reactonomix.png")));
+    Model = new DesignModel(this);
     CreateMenus();
     CreateStatusBar();
     CreateWorksheet();
@@ -230,6 +233,7 @@ void TForm1::ClearModified() {
 
 void TForm1::StringGrid1EditingDone() {
     MarkModified();
+    Model->markStale();
 }
 
 // A cell still being edited is taken over before its grid is read or rebuilt.
@@ -252,7 +256,7 @@ void TForm1::ComboBox1Change() {
     OfferSave();
     ClearModified();
     chosenEntry_ = ComboBox1->currentIndex();
-    Response->clearCurve(ResponseView::NoCurve::ModuleChanged);
+    Model->drop(DesignModel::Missing::ModuleChanged);
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     LoadDrawing();
@@ -290,8 +294,23 @@ void TForm1::CheckBox1Change() {
     StringGrid2->setHints(UserSettings.OutputHints);
 }
 
+// Parse the inputs into the module, calculate through the module table, and hand the result to
+// the model (which the tabs and exports follow) and to the outputs grid.
 void TForm1::MenuItem18Click() {
     FinishCellEdit();
+    if (!SendInputs()) {
+        Model->drop(DesignModel::Missing::CalculationFailed);
+        return;
+    }
+    const Calculation calculation = calculateStored(CurrentModule);
+    Model->take(calculation);
+    if (!calculation.ok)
+        ShowInformation(QCoreApplication::translate(
+            "frmmain", "Warning! Calculating error, the result can be wrong.", "message02"));
+    ShowOutputs(calculation);
+}
+
+bool TForm1::SendInputs() {
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
         std::optional<double> number = parseValue(StringGrid1->valueText(row));
         if (number && !readsBackAsShown(*number)) number.reset();  // would change on next F3
@@ -300,22 +319,19 @@ void TForm1::MenuItem18Click() {
         if (!number) {
             ShowInformation(
                 QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
-                QStringLiteral(": ") + DescriptorField(InputDescriptors[CurrentModule][row], 1));
+                QStringLiteral(": ") +
+                DescriptorField(InputDescriptors[CurrentModule][row], SymbolField));
             StringGrid1->setValueText(row, QStringLiteral("0"));
-            Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
-            return;
+            return false;
         }
         SetModuleInput(CurrentModule, static_cast<Slot>(row), value);
     }
-    if (CalculateModule(CurrentModule)) {
-        Response->setDesign(circuit::currentDesign(CurrentModule));
-    } else {
-        Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
-        ShowInformation(QCoreApplication::translate(
-            "frmmain", "Warning! Calculating error, the result can be wrong.", "message02"));
-    }
+    return true;
+}
+
+void TForm1::ShowOutputs(const Calculation& calculation) {
     for (int row = 0; row < StringGrid2->rowCount() && row < kSlots; ++row) {
-        const QString text = formatValue(GetModuleOutput(CurrentModule, static_cast<Slot>(row)));
+        const QString text = formatValue(calculation.outputs[row]);
         StringGrid2->setValueText(row, text.isEmpty() ? QStringLiteral("0") : text);
     }
 }
@@ -324,7 +340,7 @@ void TForm1::MenuItem17Click() {
     FinishCellEdit();
     OfferSave();
     ClearModified();
-    Response->clearCurve(ResponseView::NoCurve::Reset);
+    Model->drop(DesignModel::Missing::Reset);
     for (int slot = 0; slot < kSlots; ++slot)
         SetModuleInput(CurrentModule, static_cast<Slot>(slot), 0.0);
     for (WorksheetGrid* grid : {StringGrid1, StringGrid2})
@@ -339,8 +355,9 @@ QString TForm1::ChooseSaveFile(const QString& title, const QString& filterPairs,
     return AskSaveFile(this, title, filterPairs, name);
 }
 
-bool TForm1::WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-    if (WriteFileWhole(fileName, bytes)) return true;
+bool TForm1::WriteWholeOrTellUser(const QString& fileName, const QByteArray& bytes) {
+    // Written whole or not at all: a failed write leaves an existing file as it was.
+    if (safefile::WriteWhole(fileName, bytes).ok) return true;
     ShowError(QCoreApplication::translate("frmmain", "Write error", "message08"));
     return false;
 }
@@ -351,7 +368,7 @@ void TForm1::MenuItem14Click() {
     if (fileName.isEmpty()) return;
     const ReportContent content =
         WorksheetReport(CurrentModule, Label3->text(), *StringGrid1, Label2->text(), *StringGrid2);
-    if (WriteWholeFile(fileName, reportBytes(reportLines(content)))) ClearModified();
+    if (WriteWholeOrTellUser(fileName, reportBytes(reportLines(content)))) ClearModified();
 }
 
 // --- frame --------------------------------------------------------------------------------

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
+#include "calculation.h"
 #include "circuitmodule.h"
 #include "drawingpanel.h"
 #include "statusnotice.h"
@@ -16,13 +19,15 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class DesignModel;
 class PartsView;
 class ResponseView;
 class TForm2;
 class TForm4;
 
 // The main window: wires the worksheet's widgets (worksheetbuilder, worksheetgrid, drawingpanel)
-// to the module table, the worksheet rules, the report and the Help menu's outside programs.
+// to the module table, the model of the last calculation (which the Response and Parts tabs and
+// the exports follow), the worksheet rules, the report and the Help menu's outside programs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -45,19 +50,19 @@ public:
     QMenu* MenuOperation = nullptr;
     QMenu* MenuConfiguration = nullptr;
     QMenu* MenuHelp = nullptr;
-    QAction* MenuItem14 = nullptr;          // &Save to file..
-    QAction* MenuItem9 = nullptr;           // &Quit
-    QAction* MenuItem17 = nullptr;          // Reset &initial values
-    QAction* MenuItem18 = nullptr;          // &Calculate!
-    QAction* MenuItem12 = nullptr;          // Se&ttings..
-    QAction* MenuItem19 = nullptr;          // Save settin&gs
-    QAction* MenuItem2 = nullptr;           // &Index
-    QAction* MenuItem15 = nullptr;          // Search &new version
-    QAction* MenuItem7 = nullptr;           // On-line &bugreport
-    QAction* MenuItem6 = nullptr;           // &About..
-    QAction* MenuExportNetlist = nullptr;   // Export netlist...
-    QAction* MenuExportResponse = nullptr;  // Export response...
-    QAction* MenuExportParts = nullptr;     // Export parts list...
+    QAction* MenuItem14 = nullptr;  // &Save to file..
+    QAction* MenuItem9 = nullptr;   // &Quit
+    QAction* MenuItem17 = nullptr;  // Reset &initial values
+    QAction* MenuItem18 = nullptr;  // &Calculate!
+    QAction* MenuItem12 = nullptr;  // Se&ttings..
+    QAction* MenuItem19 = nullptr;  // Save settin&gs
+    QAction* MenuItem2 = nullptr;   // &Index
+    QAction* MenuItem15 = nullptr;  // Search &new version
+    QAction* MenuItem7 = nullptr;   // On-line &bugreport
+    QAction* MenuItem6 = nullptr;   // &About..
+    // "Export netlist...", "Export response...", "Export parts list...": one per row of the
+    // export table (frmmain_exports.cpp), in its order.
+    std::vector<QAction*> ExportEntries;
 
     // Status bar fields.
     QLabel* StatusMode = nullptr;    // " On-line" / " Off-line"
@@ -78,28 +83,27 @@ public:
     DrawingPanel* Panel3 = nullptr;        // drawing panel
     QLabel* Image1 = nullptr;              // the drawing
     QTabWidget* DrawingTabs = nullptr;     // "Circuit" (Panel3) and "Response"
-    ResponseView* Response = nullptr;      // the response of the last successful calculation
+    ResponseView* Response = nullptr;      // the response of the model's design
     PartsView* Parts = nullptr;            // standard values, stress and winding of its parts
     QPushButton* Button3 = nullptr;        // Reset data (F2)
     QPushButton* Button1 = nullptr;        // Calculate! (F3)
 
     ModuleIndex CurrentModule = 0;
     bool WorkModified = false;
+    // The last calculation on show and whether the inputs were edited since.
+    DesignModel* Model = nullptr;
 
 public slots:
-    void MenuItem14Click();      // save the sizing report
-    void MenuItem9Click();       // quit
-    void MenuItem17Click();      // reset
-    void MenuItem18Click();      // calculate
-    void MenuItem12Click();      // show Preferences
-    void MenuItem19Click();      // save settings
-    void MenuItem2Click();       // help index
-    void MenuItem15Click();      // search new version
-    void MenuItem7Click();       // bug report
-    void MenuItem6Click();       // About box
-    void ExportNetlistClick();   // SPICE netlist of the last calculated circuit
-    void ExportResponseClick();  // its response as CSV
-    void ExportPartsClick();     // its parts list as CSV
+    void MenuItem14Click();  // save the sizing report
+    void MenuItem9Click();   // quit
+    void MenuItem17Click();  // reset
+    void MenuItem18Click();  // calculate
+    void MenuItem12Click();  // show Preferences
+    void MenuItem19Click();  // save settings
+    void MenuItem2Click();   // help index
+    void MenuItem15Click();  // search new version
+    void MenuItem7Click();   // bug report
+    void MenuItem6Click();   // About box
 
     void ComboBox1Change();         // a module was chosen
     void StringGrid1EditingDone();  // an input cell was edited
@@ -128,16 +132,32 @@ private:
     void SetNotice(const NoticeState& state);
     void FinishCellEdit();
     void OfferSave();
+    // Reads, checks and writes back every input cell and sends each value to the module; false
+    // (after saying which value is bad) when a cell holds no number.
+    bool SendInputs();
+    void ShowOutputs(const Calculation& calculation);
 
-    // The drawing panel's tabs, the export entries and Ctrl+C in the grids (frmmain_response).
+    // The drawing panel's tabs and Ctrl+C in the grids (frmmain_response).
     void CreateResponseTab(QWidget* central);
+    void CreatePartsTab();  // ui/frmmain_parts.cpp: the "Parts" tab
+
+    // One export of the model's design: its menu entry, its save dialog and what it writes
+    // (empty when these values give nothing to write).
+    struct ExportRow {
+        QString entry;
+        QString title;
+        QString filters;
+        QString fileName;
+        std::function<QByteArray(const circuit::Design&)> content;
+    };
+    std::vector<ExportRow> ExportTable();  // ui/frmmain_exports.cpp
     void CreateExportEntries();
-    void CreatePartsTab();  // ui/frmmain_parts.cpp: the "Parts" tab and its export entry
+    void Export(const ExportRow& row);
     // The save dialog with the overwrite question, shared by the report and the exports: the
     // chosen file name, or empty when the user gave up.
     QString ChooseSaveFile(const QString& title, const QString& filters, const QString& name);
-    // Writes the file whole or not at all; says so and returns false on failure.
-    bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+    // Writes the file whole or not at all; on failure tells the user and returns false.
+    bool WriteWholeOrTellUser(const QString& fileName, const QByteArray& bytes);
 
     void ShowInformation(const QString& text);
     bool AskYesNo(const QString& text);

@@ -1,6 +1,4 @@
-// The main window's "Parts" tab and the parts-list export.
-#include <QAction>
-#include <QMenu>
+// The main window's "Parts" tab.
 #include <QTabWidget>
 
 #include "frmmain.h"
@@ -8,22 +6,10 @@
 #include "responseview.h"
 
 void TForm1::CreatePartsTab() {
-    Parts = new PartsView(Response);
+    Parts = new PartsView(Model);
     Parts->setObjectName(QStringLiteral("Parts"));
     DrawingTabs->addTab(Parts, tr("Parts"));
-    MenuExportParts = MenuFile->addAction(tr("Export parts list..."));
-    connect(MenuExportParts, &QAction::triggered, this, &TForm1::ExportPartsClick);
-}
-
-void TForm1::ExportPartsClick() {
-    if (!Response->hasDesign()) {
-        ShowInformation(Response->noticeText());
-        return;
-    }
-    const QString csv = Parts->partsListCsv();
-    if (csv.isEmpty()) return;
-    const QString fileName =
-        ChooseSaveFile(tr("Export parts list"), tr("CSV files (*.csv)|*.csv| all files (*.*)|*.*|"),
-                       QStringLiteral("parts.csv"));
-    if (!fileName.isEmpty()) WriteWholeFile(fileName, csv.toUtf8());
+    // The Parts tab works out the real parts' curves; the Response tab draws them.
+    connect(Parts, &PartsView::overlayChanged, Response, &ResponseView::setPartsOverlay);
+    connect(Response, &ResponseView::shownChanged, Parts, &PartsView::setOverlayShown);
 }

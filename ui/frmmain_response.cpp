@@ -1,15 +1,12 @@
-// The main window's drawing tabs, the netlist and response exports, and copying the grids.
+// The main window's drawing tabs and copying the grids.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFrame>
-#include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "frmmain.h"
 #include "moduletable.h"
-#include "netlist.h"
 #include "responseview.h"
 #include "worksheetrules.h"
 
@@ -22,8 +19,9 @@ QString gridLines(const QTableWidget* grid, const QString* descriptors) {
     QString text;
     for (int row = 0; row < grid->rowCount() && row < kSlots; ++row) {
         const QTableWidgetItem* value = grid->item(row, 1);
-        text += DescriptorField(descriptors[row], 1) + '\t' + (value ? value->text() : QString()) +
-                '\t' + DescriptorField(descriptors[row], 2) + '\n';
+        text += DescriptorField(descriptors[row], SymbolField) + '\t' +
+                (value ? value->text() : QString()) + '\t' +
+                DescriptorField(descriptors[row], UnitField) + '\n';
     }
     return text;
 }
@@ -35,7 +33,7 @@ void TForm1::CreateResponseTab(QWidget* central) {
     DrawingTabs->setObjectName(QStringLiteral("DrawingTabs"));
     DrawingTabs->setDocumentMode(true);  // no frame: the drawing keeps the panel's full width
     DrawingTabs->addTab(Panel3, tr("Circuit"));
-    Response = new ResponseView;
+    Response = new ResponseView(Model);
     Response->setObjectName(QStringLiteral("Response"));
     DrawingTabs->addTab(Response, tr("Response"));
     DrawingTabs->setCurrentIndex(0);
@@ -51,49 +49,4 @@ void TForm1::CreateResponseTab(QWidget* central) {
             QApplication::clipboard()->setText(gridLines(grid, descriptors[CurrentModule]));
         });
     }
-}
-
-void TForm1::CreateExportEntries() {
-    MenuFile->addSeparator();
-    MenuExportNetlist = MenuFile->addAction(tr("Export netlist..."));
-    connect(MenuExportNetlist, &QAction::triggered, this, &TForm1::ExportNetlistClick);
-    MenuExportResponse = MenuFile->addAction(tr("Export response..."));
-    connect(MenuExportResponse, &QAction::triggered, this, &TForm1::ExportResponseClick);
-}
-
-void TForm1::ExportNetlistClick() {
-    if (!Response->hasDesign()) {
-        ShowInformation(Response->noticeText());
-        return;
-    }
-    const circuit::Design& design = Response->design();
-    const QString text = circuit::spiceNetlist(
-        design, QStringLiteral("* Reactonomix: ") + ModuleNames[design.circuit->index]);
-    if (text.isEmpty()) {
-        ShowInformation(tr("The response of these values cannot be computed."));
-        return;
-    }
-    const QString fileName = ChooseSaveFile(
-        tr("Export netlist"), tr("SPICE netlists (*.cir)|*.cir| all files (*.*)|*.*|"),
-        QStringLiteral("circuit.cir"));
-    if (!fileName.isEmpty()) WriteWholeFile(fileName, text.toUtf8());
-}
-
-void TForm1::ExportResponseClick() {
-    if (!Response->hasDesign()) {
-        ShowInformation(Response->noticeText());
-        return;
-    }
-    const circuit::Design& design = Response->design();
-    const auto hz = circuit::exportFrequencies(design);
-    if (hz.empty()) {
-        ShowInformation(tr("The response of these values cannot be computed."));
-        return;
-    }
-    const QString fileName =
-        ChooseSaveFile(tr("Export response"), tr("CSV files (*.csv)|*.csv| all files (*.*)|*.*|"),
-                       QStringLiteral("response.csv"));
-    if (!fileName.isEmpty())
-        WriteWholeFile(fileName,
-                       circuit::responseCsv(design, circuit::analyse(design, hz)).toUtf8());
 }

@@ -76,11 +76,9 @@ OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice) 
     return figures;
 }
 
-PartsView::PartsView(ResponseView* response, QWidget* parent)
-    : QWidget(parent), response_(response) {
-    connect(response_, &ResponseView::designChanged, this, &PartsView::follow);
+PartsView::PartsView(const DesignModel* model, QWidget* parent) : QWidget(parent), model_(model) {
+    connect(model_, &DesignModel::changed, this, &PartsView::follow);
     connect(&overlayWatcher_, &QFutureWatcherBase::finished, this, &PartsView::takeOverlay);
-    response_->installEventFilter(this);
 }
 
 const PartsSettings& PartsView::settings() {
@@ -198,7 +196,7 @@ void PartsView::takeControls() {
 
 QString PartsView::shiftNote(const std::optional<double>& shift) const {
     QString what;
-    switch (parts::keyOf(response_->design())) {
+    switch (parts::keyOf(model_->design())) {
         case parts::Key::CutOff:
             what = tr("cut-off frequency");
             break;
@@ -221,14 +219,14 @@ void PartsView::follow() {
     refresh();
 }
 
-bool PartsView::eventFilter(QObject* watched, QEvent* event) {
-    // The Response tab shown: it gets the overlay it has not had yet.
-    if (watched == response_ && event->type() == QEvent::Show) refresh();
-    return QWidget::eventFilter(watched, event);
+void PartsView::setOverlayShown(bool shown) {
+    overlayShown_ = shown;
+    // The overlay's tab shown: it gets the overlay it has not had yet.
+    if (shown) refresh();
 }
 
 void PartsView::refresh() {
-    if (overlayStale_ && (isVisible() || response_->isVisible())) startOverlay();
+    if (overlayStale_ && (isVisible() || overlayShown_)) startOverlay();
     if (isVisible() && rowsStale_) {
         computeRows();
         fillTable();
@@ -240,8 +238,8 @@ void PartsView::startOverlay() {
     overlayStale_ = false;
     overlay_ = {};
     noteText_.clear();
-    if (!response_->hasDesign()) {
-        noteText_ = response_->noticeText();
+    if (!model_->hasDesign()) {
+        noteText_ = ResponseView::noCurveText(model_->missing());
         fillTable();
         return;
     }
@@ -252,7 +250,7 @@ void PartsView::startOverlay() {
     overlayWatcher_.setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start(
-        [promise, ideal = response_->design(), choice = choice(), job = overlayJob_] {
+        [promise, ideal = model_->design(), choice = choice(), job = overlayJob_] {
             OverlayFigures figures = overlayFigures(ideal, choice);
             figures.job = job;
             promise->addResult(std::move(figures));
@@ -263,21 +261,21 @@ void PartsView::startOverlay() {
 void PartsView::takeOverlay() {
     if (overlayWatcher_.future().resultCount() == 0) return;
     const OverlayFigures figures = overlayWatcher_.result();
-    if (figures.job != overlayJob_ || !response_->hasDesign()) return;  // overtaken
+    if (figures.job != overlayJob_ || !model_->hasDesign()) return;  // overtaken
     overlay_.standard = figures.standard;
     overlay_.band = figures.band;
     overlay_.note = figures.hasCurve ? shiftNote(figures.shift) : QString();
     noteText_ = overlay_.note;
     fillTable();
-    response_->setPartsOverlay(overlay_);
+    emit overlayChanged(overlay_);
 }
 
 void PartsView::computeRows() {
     settings();
     rowsStale_ = false;
     rows_.clear();
-    if (!response_->hasDesign()) return;
-    const Design& ideal = response_->design();
+    if (!model_->hasDesign()) return;
+    const Design& ideal = model_->design();
     rows_ =
         parts::partRows(ideal, choice(), settings_.power, winding(),
                         circuit::logFrequencies(circuit::plotRange(ideal), kStressPointsPerDecade));
@@ -294,8 +292,8 @@ void PartsView::fillTable() {
     table_->setRowCount(int(rows_.size()));
     const QChar point = decimalPoint();
     const QString unitSuffix =
-        response_->hasDesign() ? QStringLiteral(" ") + response_->design().frequencyUnit : "";
-    const double scale = response_->hasDesign() ? response_->design().frequencyScale : 1;
+        model_->hasDesign() ? QStringLiteral(" ") + model_->design().frequencyUnit : "";
+    const double scale = model_->hasDesign() ? model_->design().frequencyScale : 1;
     for (int r = 0; r < int(rows_.size()); ++r) {
         const parts::PartRow& row = rows_[r];
         const bool capacitor = row.type == ElementType::Capacitor;

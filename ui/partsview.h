@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "designmodel.h"
 #include "parts.h"
 #include "partsoverlay.h"
 #include "partssettings.h"
@@ -13,11 +14,11 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QTableWidget;
-class ResponseView;
 
 // The Parts tab: the series, tolerance, power and coil choices, and a table with one row per
-// part of the drawn circuit. It follows the Response tab's design and hands it the curves with
-// standard values and the tolerance band. The controls are made the first time it is shown.
+// part of the drawn circuit. It follows the model's design and works out the curves with
+// standard values and the tolerance band, which the Response tab draws. The controls are made
+// the first time it is shown.
 // What the Response tab's overlay takes long to work out, for one design and one choice:
 // pure, so it runs on a worker thread.
 struct OverlayFigures {
@@ -33,7 +34,7 @@ class PartsView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PartsView(ResponseView* response, QWidget* parent = nullptr);
+    explicit PartsView(const DesignModel* model, QWidget* parent = nullptr);
 
     // The choices in effect (loaded from the parts settings file on first use).
     const PartsSettings& settings();
@@ -49,9 +50,17 @@ public:
     QTableWidget* table() const { return table_; }
     QLabel* note() const { return note_; }
 
+public slots:
+    // The tab that draws the overlay was shown or hidden: while it is on screen, the overlay is
+    // worked out as soon as the design or the choices change.
+    void setOverlayShown(bool shown);
+
+signals:
+    // A new overlay for the model's design (an empty one drops the old).
+    void overlayChanged(const PartsOverlay& overlay);
+
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -68,7 +77,8 @@ private:
     parts::Winding winding() const;
     QString shiftNote(const std::optional<double>& shift) const;
 
-    ResponseView* response_;
+    const DesignModel* model_;
+    bool overlayShown_ = false;
     PartsSettings settings_;
     bool loaded_ = false;
     std::vector<parts::PartRow> rows_;

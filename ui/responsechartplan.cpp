@@ -8,7 +8,6 @@
 
 #include "moduletable.h"
 #include "parts.h"
-#include "worksheetrules.h"
 
 using namespace circuit;
 
@@ -160,8 +159,8 @@ ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoin
         const double at = std::abs(design.designHz[i]) / scale;
         if (!(at > 0)) continue;
         // fmin's name left of its line, fmax's right of its own: close bands stay readable
-        plan.markers.push_back({at, DescriptorField(module->GetInputDescriptor(inputSlots[i]), 1),
-                                i == 0 && inputSlots.size() > 1});
+        plan.markers.push_back(
+            {at, module->Input(inputSlots[i]).symbolText(), i == 0 && inputSlots.size() > 1});
     }
     if (!overlay.empty()) addPartsOverlay(plan, design, overlay);
     return plan;

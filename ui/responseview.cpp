@@ -27,8 +27,8 @@ QString decibels(double v) {
 
 }  // namespace
 
-ResponseView::ResponseView(QWidget* parent, const char* chartLibrary)
-    : QWidget(parent), chartLibrary_(chartLibrary) {
+ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const char* chartLibrary)
+    : QWidget(parent), model_(model), chartLibrary_(chartLibrary) {
     stack_ = new QStackedLayout(this);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
@@ -38,65 +38,63 @@ ResponseView::ResponseView(QWidget* parent, const char* chartLibrary)
     stack_->addWidget(notice_);
     plotPage_ = new QWidget(this);
     stack_->addWidget(plotPage_);
-    showNotice(noticeText());
+    connect(model_, &DesignModel::changed, this, &ResponseView::follow);
+    follow();
 }
 
-QString ResponseView::noticeText() const {
-    if (hasDesign_) {
-        const bool any = std::any_of(points_.begin(), points_.end(),
-                                     [](const ResponsePoint& p) { return p.computed; });
-        if (stale_ || any) return {};
-        return tr("The response of these values cannot be computed.");
-    }
-    switch (why_) {
-        case NoCurve::NotCalculated:
+QString ResponseView::noCurveText(DesignModel::Missing why) {
+    switch (why) {
+        case DesignModel::Missing::NotCalculated:
             return tr("No response yet: the curves appear after Calculate! (F3).");
-        case NoCurve::CalculationFailed:
+        case DesignModel::Missing::CalculationFailed:
             return tr("No response: the last calculation failed.");
-        case NoCurve::Reset:
+        case DesignModel::Missing::Reset:
             return tr("No response: the values were reset (F2). Calculate! (F3) draws it again.");
-        case NoCurve::ModuleChanged:
+        case DesignModel::Missing::ModuleChanged:
             return tr("No response: another circuit was chosen. Calculate! (F3) draws its curves.");
     }
     return {};
 }
 
-void ResponseView::setDesign(const Design& design) {
-    design_ = design;
-    hasDesign_ = true;
-    stale_ = true;
-    points_.clear();
-    overlay_ = {};
-    if (isVisible()) refresh();
-    emit designChanged();
+QString ResponseView::noticeText() const {
+    if (!model_->hasDesign()) return noCurveText(model_->missing());
+    const bool any = std::any_of(points_.begin(), points_.end(),
+                                 [](const ResponsePoint& p) { return p.computed; });
+    if (pointsDue_ || any) return {};
+    return tr("The response of these values cannot be computed.");
 }
 
-void ResponseView::clearCurve(NoCurve why) {
-    if (why == NoCurve::ModuleChanged && !hasDesign_ && why_ == NoCurve::NotCalculated)
-        why = NoCurve::NotCalculated;
-    hasDesign_ = false;
-    why_ = why;
+void ResponseView::follow() {
     points_.clear();
-    stale_ = false;
-    if (chart_) chart_->clear();
     overlay_ = {};
+    pointsDue_ = model_->hasDesign();
+    if (pointsDue_) {
+        if (isVisible()) refresh();
+        return;
+    }
+    if (chart_) chart_->clear();
     showNotice(noticeText());
-    emit designChanged();
 }
 
 void ResponseView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     ensurePlot();
-    if (hasDesign_ && stale_) refresh();
+    if (pointsDue_) refresh();
+    emit shownChanged(true);
+}
+
+void ResponseView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
 }
 
 void ResponseView::setPartsOverlay(const PartsOverlay& overlay) {
     overlay_ = overlay;
-    if (!hasDesign_) return;
+    if (!model_->hasDesign()) return;
     if (chart_ && isVisible())
         refresh();
     else
-        stale_ = true;
+        pointsDue_ = true;
 }
 
 QWidget* ResponseView::plot() const {
@@ -133,16 +131,17 @@ void ResponseView::ensurePlot() {
 
 void ResponseView::refresh() {
     ensurePlot();
-    stale_ = false;
+    pointsDue_ = false;
     if (chart_) chart_->clear();
-    const Range range = plotRange(design_);
-    points_ = analyse(design_, logFrequencies(range, kPointsPerDecade));
+    const Design& design = model_->design();
+    const Range range = plotRange(design);
+    points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);
         return;
     }
-    chart_->draw(responseChartPlan(design_, points_, overlay_));
+    chart_->draw(responseChartPlan(design, points_, overlay_));
     readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);
 }
@@ -154,10 +153,11 @@ QString ResponseView::readoutAt(double hz) const {
             return std::abs(std::log(a.hz / hz)) < std::abs(std::log(b.hz / hz));
         });
     const ResponsePoint& p = *nearest;
-    QString text = QStringLiteral("f = %1 %2")
-                       .arg(number(p.hz / design_.frequencyScale), design_.frequencyUnit);
+    const Design& design = model_->design();
+    QString text =
+        QStringLiteral("f = %1 %2").arg(number(p.hz / design.frequencyScale), design.frequencyUnit);
     if (!p.computed) return text + QStringLiteral(": ") + tr("cannot be computed");
-    if (isCrossover(*design_.circuit))
+    if (isCrossover(*design.circuit))
         text += tr(";  tweeter %1 dB, woofer %2 dB, sum %3 dB")
                     .arg(decibels(p.tweeterDb), decibels(p.wooferDb), decibels(p.sumDb));
     else
@@ -167,10 +167,10 @@ QString ResponseView::readoutAt(double hz) const {
 }
 
 bool ResponseView::eventFilter(QObject* watched, QEvent* event) {
-    if (chart_ && watched == chart_->widget() && event->type() == QEvent::MouseMove && hasDesign_ &&
-        !points_.empty()) {
+    if (chart_ && watched == chart_->widget() && event->type() == QEvent::MouseMove &&
+        model_->hasDesign() && !points_.empty()) {
         const double at = chart_->xAtPixel(static_cast<QMouseEvent*>(event)->position().x());
-        if (at > 0) readout_->setText(readoutAt(at * design_.frequencyScale));
+        if (at > 0) readout_->setText(readoutAt(at * model_->design().frequencyScale));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -50,11 +50,11 @@ void WorksheetGrid::fill(const QString* descriptors, int count, bool editable) {
         if (descriptor.isEmpty()) continue;
         const int row = rowCount();
         insertRow(row);
-        setItem(row, NameColumn, fixedItem(DescriptorField(descriptor, 4)));
+        setItem(row, NameColumn, fixedItem(DescriptorField(descriptor, NameAndUnitField)));
         QTableWidgetItem* value = fixedItem(QStringLiteral("0"));
         if (editable) value->setFlags(value->flags() | Qt::ItemIsEditable);
         setItem(row, ValueColumn, value);
-        setItem(row, DescriptionColumn, fixedItem(DescriptorField(descriptor, 3)));
+        setItem(row, DescriptionColumn, fixedItem(DescriptorField(descriptor, DescriptionField)));
     }
 }
 

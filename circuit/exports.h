@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "analysis.h"
 
-// Text exports of a design: a SPICE netlist and the response as CSV.
+// The exports of a design: a SPICE netlist, and the response as a table and as CSV.
 namespace circuit {
 
 // Frequencies per decade of the netlist's ".ac dec" sweep and of the exported response.
@@ -20,10 +22,18 @@ constexpr int kPointsPerDecade = 50;
 // amplifier's current as above. `title` goes on the first line. Empty for an invalid design.
 QString spiceNetlist(const Design& d, const QString& title);
 
-// The response as CSV with "." as decimal point whatever the locale: a header line, then one
-// row per point. Sections and matching networks: "frequency [Hz]", "S21 [dB]",
-// "return loss [dB]", "|Zin| [ohm]"; crossovers: "frequency [Hz]", "tweeter [dB]",
-// "woofer [dB]", "sum [dB]", "|Zin| [ohm]". A point that cannot be computed has empty fields.
+// The response's columns and one row of figures per point. Sections and matching networks:
+// "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"; crossovers:
+// "frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [ohm]". The figures of a
+// point that cannot be computed are missing; its frequency is always there.
+struct ResponseTable {
+    QStringList columns;
+    std::vector<std::vector<std::optional<double>>> rows;
+};
+ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& points);
+
+// The response table as CSV with "." as decimal point whatever the locale: the column names,
+// then a line per point with 10 significant digits; a missing figure is an empty field.
 QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points);
 
 // The points the exports use: kPointsPerDecade per decade over the plotted range.

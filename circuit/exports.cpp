@@ -1,4 +1,4 @@
-#include "netlist.h"
+#include "exports.h"
 
 #include <QStringList>
 
@@ -58,20 +58,33 @@ QString spiceNetlist(const Design& d, const QString& title) {
     return lines.join('\n') + '\n';
 }
 
-QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points) {
+ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& points) {
     const bool crossover = d.circuit && isCrossover(*d.circuit);
-    QStringList rows;
-    rows << (crossover ? QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]")
-                       : QString("frequency [Hz],S21 [dB],return loss [dB],|Zin| [ohm]"));
+    ResponseTable table;
+    table.columns =
+        crossover ? QStringList{"frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
+                                "|Zin| [ohm]"}
+                  : QStringList{"frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"};
     for (const ResponsePoint& p : points) {
-        QStringList fields{csvNumber(p.hz)};
-        const QList<double> values =
-            crossover ? QList<double>{p.tweeterDb, p.wooferDb, p.sumDb, p.zinOhms}
-                      : QList<double>{p.s21Db, p.returnLossDb, p.zinOhms};
-        for (double v : values) fields << (p.computed ? csvNumber(v) : QString());
-        rows << fields.join(',');
+        const std::vector<double> figures =
+            crossover ? std::vector<double>{p.tweeterDb, p.wooferDb, p.sumDb, p.zinOhms}
+                      : std::vector<double>{p.s21Db, p.returnLossDb, p.zinOhms};
+        std::vector<std::optional<double>> row{p.hz};
+        for (double v : figures) row.push_back(p.computed ? std::optional(v) : std::nullopt);
+        table.rows.push_back(std::move(row));
     }
-    return rows.join('\n') + '\n';
+    return table;
+}
+
+QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points) {
+    const ResponseTable table = responseTable(d, points);
+    QStringList lines{table.columns.join(',')};
+    for (const auto& row : table.rows) {
+        QStringList fields;
+        for (const std::optional<double>& v : row) fields << (v ? csvNumber(*v) : QString());
+        lines << fields.join(',');
+    }
+    return lines.join('\n') + '\n';
 }
 
 }  // namespace circuit

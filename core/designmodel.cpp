@@ -1,0 +1,31 @@
+#include "designmodel.h"
+
+void DesignModel::take(const Calculation& calculation) {
+    last_ = calculation;
+    hasDesign_ = calculation.ok;
+    shown_ = true;
+    if (!calculation.ok) missing_ = Missing::CalculationFailed;
+    setStale(false);
+    emit changed();
+}
+
+void DesignModel::drop(Missing why) {
+    if (why == Missing::ModuleChanged && !hasDesign_ && missing_ == Missing::NotCalculated)
+        why = Missing::NotCalculated;
+    last_ = {};
+    hasDesign_ = false;
+    shown_ = false;
+    missing_ = why;
+    setStale(false);
+    emit changed();
+}
+
+void DesignModel::markStale() {
+    if (shown_) setStale(true);
+}
+
+void DesignModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    emit staleChanged(stale_);
+}

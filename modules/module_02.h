@@ -1,8 +1,0 @@
-#pragma once
-
-#include "circuitmodule.h"
-
-// Seefried impedance transformer (ModuleIndex 1).
-namespace module_02 {
-CircuitModule& Module();
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "circuitmodule.h"
-
-// Two way crossover filter #4 (ModuleIndex 5).
-namespace module_06 {
-CircuitModule& Module();
-}

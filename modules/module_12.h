@@ -1,8 +1,0 @@
-#pragma once
-
-#include "circuitmodule.h"
-
-// Symmetric low pass T-section filter (ModuleIndex 11).
-namespace module_12 {
-CircuitModule& Module();
-}

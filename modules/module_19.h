@@ -1,8 +1,0 @@
-#pragma once
-
-#include "circuitmodule.h"
-
-// Asymmetric band pass L-section filter (ModuleIndex 18).
-namespace module_19 {
-CircuitModule& Module();
-}
