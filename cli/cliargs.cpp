@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "moduletable.h"
 #include "worksheetrules.h"
 
 namespace cli {
@@ -147,7 +148,7 @@ std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names
     for (QChar c : text) digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (digitsOnly) {
         const int number = text.toInt();
-        if (number >= 1 && number <= 26) return number - 1;
+        if (number >= 1 && number <= commonproc::kModuleCount) return number - 1;
         return std::nullopt;
     }
     for (const QStringList* list : {&names, &englishNames}) {

@@ -47,8 +47,9 @@ ParsedArguments ParseArguments(const QStringList& arguments);
 
 QString CommandName(Command command);
 
-// The module a MODULE argument names: its number 1-26 (as in module_01 … module_26, leading
-// zeros allowed) or its exact name in `names` or `englishNames`. Returns the ModuleIndex.
+// The module a MODULE argument names: its number from 1 to the count of modules (as in
+// module_01 … module_26, leading zeros allowed) or its exact name in `names` or `englishNames`.
+// Returns the ModuleIndex.
 std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names,
                                    const QStringList& englishNames);
 

@@ -442,9 +442,10 @@ int main(int argc, char* argv[]) {
     const std::optional<int> index = ModuleIndexFrom(inv.module, names, EnglishNames);
     if (!index) {
         return Print(Failure(kExitUsage, "unknown module",
-                             QStringLiteral("%1: unknown module \"%2\" (a number 1-26 or a name "
+                             QStringLiteral("%1: unknown module \"%2\" (a number 1-%3 or a name "
                                             "from \"reactonomix-calc list\")")
-                                 .arg(CommandName(inv.command), inv.module)),
+                                 .arg(CommandName(inv.command), inv.module)
+                                 .arg(commonproc::kModuleCount)),
                      inv.json);
     }
     switch (inv.command) {

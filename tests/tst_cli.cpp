@@ -499,6 +499,20 @@ void CliTest::exportsMatchLibrary() {
     const QString csv =
         circuit::responseCsv(design, circuit::analyse(design, circuit::exportFrequencies(design)));
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), csv.trimmed());
+    // Its JSON holds the computed figures themselves, not the CSV's ten digits.
+    r = calc(QStringList{"response", module, "--json"} + inputs);
+    QCOMPARE(r.status, 0);
+    const circuit::ResponseTable table = circuit::responseTable(
+        design, circuit::analyse(design, circuit::exportFrequencies(design)));
+    const QJsonArray points = jsonOf(r.out)["response"].toArray();
+    QCOMPARE(points.size(), qsizetype(table.rows.size()));
+    for (qsizetype k = 0; k < points.size(); ++k)
+        for (qsizetype c = 0; c < table.columns.size(); ++c) {
+            const QJsonValue got = points[k].toObject()[table.columns[c]];
+            const std::optional<double> figure = table.rows[k][c];
+            QCOMPARE(got.isNull(), !figure.has_value());
+            if (figure) QCOMPARE(got.toDouble(), *figure);
+        }
 
     r = calc(QStringList{"parts", module, "--power", "25"} + inputs);
     QCOMPARE(r.status, 0);

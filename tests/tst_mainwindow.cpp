@@ -1,4 +1,5 @@
-// The main window with real widgets: worksheet, caption, drawing, shortcuts, layout, closing.
+// The main window with real widgets: worksheet, caption, the model of its last calculation,
+// drawing, shortcuts, layout, closing.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "commonproc.h"
+#include "designmodel.h"
 #include "frmmain.h"
 #include "moduletable.h"
 #include "testsupport.h"
@@ -50,6 +53,7 @@ private slots:
     void writeBack();
     void badValueStopsTheCalculation();
     void failedCalculationShowsZeros();
+    void modelFollowsTheWorksheet();
     void captionFollowsModification();
     void moduleChangeOffersSave();
     void hintColumns();
@@ -246,6 +250,58 @@ void MainWindowTest::failedCalculationShowsZeros() {
     QCOMPARE(driver.texts,
              QStringList{QStringLiteral("Warning! Calculating error, the result can be wrong.")});
     QCOMPARE(column(w_->StringGrid2, 1), QStringList(w_->StringGrid2->rowCount(), "0"));
+}
+
+// F3 hands the model what the outputs grid shows; an edit after it marks it stale; F2, a bad
+// value and another module take it away, each with its reason.
+void MainWindowTest::modelFollowsTheWorksheet() {
+    const DesignModel& model = *w_->Model;
+    QSignalSpy stale(&model, &DesignModel::staleChanged);
+    ModalDriver driver;
+    QVERIFY(!model.hasDesign());
+    QCOMPARE(model.missing(), DesignModel::Missing::NotCalculated);
+    typeCell(*w_, 0, QStringLiteral("4"));
+    QVERIFY(!model.stale());  // nothing calculated to go stale
+
+    driver.answer(QMessageBox::No);  // the offer to save the edit
+    selectModule(*w_, QStringLiteral("Two way crossover filter #1"));
+    typeCell(*w_, 0, QStringLiteral("3"));
+    typeCell(*w_, 1, QStringLiteral("8"));
+    w_->MenuItem18Click();
+    QVERIFY(model.hasDesign());
+    QCOMPARE(model.last().module, w_->CurrentModule);
+    QCOMPARE(formatValue(model.last().outputs[0]), w_->StringGrid2->item(0, 1)->text());
+    QCOMPARE(model.design().designHz, std::vector<double>{3000});
+    QVERIFY(!model.stale());
+
+    typeCell(*w_, 0, QStringLiteral("6"));
+    QVERIFY(model.stale());
+    QCOMPARE(model.design().designHz, std::vector<double>{3000});  // until F3
+    w_->MenuItem18Click();
+    QVERIFY(!model.stale());
+    QCOMPARE(model.design().designHz, std::vector<double>{6000});
+    QCOMPARE(stale.count(), 2);
+
+    typeCell(*w_, 1, QStringLiteral("z"));
+    driver.answer(QMessageBox::Ok);  // "Bad value, fix it: Z"
+    w_->MenuItem18Click();
+    QVERIFY(!model.hasDesign());
+    QCOMPARE(model.missing(), DesignModel::Missing::CalculationFailed);
+    QVERIFY(!model.stale());
+
+    typeCell(*w_, 1, QStringLiteral("8"));
+    w_->MenuItem18Click();
+    QVERIFY(model.hasDesign());
+    driver.answer(QMessageBox::No);  // the offer to save the edits
+    w_->MenuItem17Click();
+    QCOMPARE(model.missing(), DesignModel::Missing::Reset);
+    driver.answer(QMessageBox::Ok);  // zeros: the calculation warning
+    w_->MenuItem18Click();
+    QCOMPARE(model.missing(), DesignModel::Missing::CalculationFailed);
+    selectModule(*w_, QStringLiteral("Collins-filter"));
+    QCOMPARE(model.missing(), DesignModel::Missing::ModuleChanged);
+    QVERIFY(driver.allDone());
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
 }
 
 void MainWindowTest::captionFollowsModification() {
