@@ -1,7 +1,7 @@
 // The Response tab of the real window: why there is no curve before F3, after a failed
 // calculation, after F2 and after a change of module; the curves, legend and readout of a
-// calculation; the plot's module loaded on first show, and a notice without it; the netlist and
-// CSV exports through the real save dialog; Ctrl+C in the grids.
+// calculation; the plot's plugin loaded on first show, and a notice without it or when it is
+// refused; the netlist and CSV exports through the real save dialog; Ctrl+C in the grids.
 #include <qcustomplot.h>
 
 #include <QAction>
@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "commonproc.h"
 #include "frmmain.h"
@@ -34,7 +33,6 @@ class ResponseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -44,6 +42,8 @@ private slots:
     void crossoverCurvesAndLegend();
     void windowLibraryNeedsNoPlotLibrary();
     void missingPlotLibraryGivesNotice();
+    void refusedPlotPluginGivesNotice_data();
+    void refusedPlotPluginGivesNotice();
     void exportNetlist();
     void exportResponse();
     void exportWithoutCalculation();
@@ -58,26 +58,15 @@ private:
     // QCustomPlot library, so the cast works across the module.
     QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
 
-    TempHome home_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    WindowInTempHome w_;
 };
 
-void ResponseTest::initTestCase() {
-    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
-}
-
 void ResponseTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    w_ = std::make_unique<TForm1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    UserFolder = dir_->path() + QLatin1Char('/');
+    w_.open();
 }
 
 void ResponseTest::cleanup() {
-    w_.reset();
-    dir_.reset();
+    w_.close();
 }
 
 void ResponseTest::selectModule(const QString& name) {
@@ -200,7 +189,7 @@ void ResponseTest::crossoverCurvesAndLegend() {
     }
 }
 
-// The plot library and its printing support are mapped only with the plot's module.
+// The plot library and its printing support are mapped only with the plot's plugin.
 void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
 #ifndef Q_OS_LINUX
     QSKIP("ldd is Linux's");
@@ -212,13 +201,13 @@ void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
         QCOMPARE(ldd.exitCode(), 0);
         const QByteArray libraries = ldd.readAllStandardOutput();
         QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
-        const bool plotModule = QByteArray(file) == "reactonomix_chart.so";
+        const bool plotPlugin = QByteArray(file) == "reactonomix_chart.so";
         for (const char* plotting : {"libQCustomPlot", "libQt6PrintSupport"})
-            QVERIFY2(libraries.contains(plotting) == plotModule, file);
+            QVERIFY2(libraries.contains(plotting) == plotPlugin, file);
     }
 }
 
-// Without its module the tab says why there is no plot, whatever is asked of it.
+// Without its plugin the tab says why there is no plot, whatever is asked of it.
 void ResponseTest::missingPlotLibraryGivesNotice() {
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
@@ -241,12 +230,53 @@ void ResponseTest::missingPlotLibraryGivesNotice() {
     QVERIFY(view.noticeText().contains("reset (F2)"));  // what the exports tell
 }
 
+// A plot plugin that may not be loaded is refused before it is mapped, and one that makes no
+// chart is not used: the tab says the plot cannot be shown and the window goes on. Before, a
+// cut library ended the program with SIGBUS, a FIFO hung the window for good and a factory
+// that gave nothing ended in SIGSEGV.
+void ResponseTest::refusedPlotPluginGivesNotice_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("source");
+    const QString plot = REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so";
+    QTest::newRow("fifo") << "fifo" << QString();
+    QTest::newRow("folder") << "folder" << QString();
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << plot;
+    QTest::newRow("cut in half") << "cut in half" << plot;
+    QTest::newRow("oversized") << "oversized" << plot;
+    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so";
+    QTest::newRow("network plugin instead")
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_network.so";
+    QTest::newRow("no chart made") << "copy" << STUB_DIR "/stub_nullchart.so";
+}
+
+void ResponseTest::refusedPlotPluginGivesNotice() {
+    QFETCH(QString, kind);
+    QFETCH(QString, source);
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    QTemporaryDir dir;
+    const QString plugin = dir.filePath("reactonomix_chart.so");
+    QVERIFY(makeLibraryStandIn(kind, source, plugin));
+    ResponseView view(nullptr, plugin);
+    view.setDesign(w_->Response->design());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.findChild<QLabel*>("ResponseNotice")->text(),
+             QString("The plot cannot be shown: its library could not be loaded."));
+    QVERIFY(view.plot() == nullptr);
+    QVERIFY(!view.points().empty());  // the exports and the readout still have them
+    // The window's own plot is untouched.
+    showResponse();
+    QVERIFY(w_->Response->plot());
+}
+
 void ResponseTest::exportNetlist() {
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
     ModalDriver driver;
-    const QString path = dir_->filePath("bp.cir");
+    const QString path = w_.folder()->filePath("bp.cir");
     QString dialog;
     driver.chooseFile(path, &dialog);
     w_->ExportNetlistClick();
@@ -281,7 +311,7 @@ void ResponseTest::exportResponse() {
     setInputs({"3", "8"});
     calculate();
     ModalDriver driver;
-    const QString path = dir_->filePath("xo.csv");
+    const QString path = w_.folder()->filePath("xo.csv");
     driver.chooseFile(path);
     w_->ExportResponseClick();
     QVERIFY(driver.allDone());
@@ -312,7 +342,7 @@ void ResponseTest::exportWithoutCalculation() {
     w_->ExportNetlistClick();
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.last().contains("Calculate! (F3)"));
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
 }
 
 void ResponseTest::copyGridRows() {

@@ -7,10 +7,11 @@
 
 #include "analysis.h"
 #include "partsoverlay.h"
+#include "pluginload.h"
+#include "responsechart.h"
 
 class QLabel;
 class QStackedLayout;
-class ResponseChart;
 
 // The frequency response of the last successful calculation, as the circuit is drawn. The
 // plot and its library are loaded the first time the view is shown, so the window starts
@@ -22,14 +23,9 @@ public:
     // Why there is no curve.
     enum class NoCurve { NotCalculated, CalculationFailed, Reset, ModuleChanged };
 
-#ifdef Q_OS_WIN
-    static constexpr char kChartLibrary[] = "reactonomix_chart.dll";
-#else
-    static constexpr char kChartLibrary[] = "reactonomix_chart.so";
-#endif
-
-    // The plot is drawn by `chartLibrary`, found beside the binary this view is linked into.
-    explicit ResponseView(QWidget* parent = nullptr, const char* chartLibrary = kChartLibrary);
+    // The plot is drawn by the plugin `chartPlugin`, a file in the plugin folder or a full path
+    // (pluginload.h).
+    explicit ResponseView(QWidget* parent = nullptr, const QString& chartPlugin = kChartPluginFile);
 
     // Shows the response of `design` (taken right after a successful calculation).
     void setDesign(const circuit::Design& design);
@@ -37,26 +33,18 @@ public:
     // that nothing was calculated.
     void clearCurve(NoCurve why);
 
-    bool hasDesign() const {
-        return hasDesign_;
-    }
-    const circuit::Design& design() const {
-        return design_;
-    }
+    bool hasDesign() const { return hasDesign_; }
+    const circuit::Design& design() const { return design_; }
     // Why there is no curve (empty while there is one). The view shows it instead of the plot;
-    // if the plot's library is missing, it says that instead.
+    // if the plot's plugin is missing or was refused, it says that instead.
     QString noticeText() const;
 
     // The plot's widget (a QCustomPlot), made on first show; nullptr before, or without its
-    // library.
+    // plugin.
     QWidget* plot() const;
-    QLabel* readout() const {
-        return readout_;
-    }
+    QLabel* readout() const { return readout_; }
     // The computed points behind the curves (empty without a design, until shown).
-    const std::vector<circuit::ResponsePoint>& points() const {
-        return points_;
-    }
+    const std::vector<circuit::ResponsePoint>& points() const { return points_; }
 
     // The readout for the point nearest to `hz` (frequency in the module's unit and the values).
     QString readoutAt(double hz) const;
@@ -64,9 +52,7 @@ public:
     // --- Real parts: drawn by the Parts tab over the ideal curves -----------------------------
     // Replaces the overlay; it is dropped with every new design or cleared curve.
     void setPartsOverlay(const PartsOverlay& overlay);
-    const PartsOverlay& partsOverlay() const {
-        return overlay_;
-    }
+    const PartsOverlay& partsOverlay() const { return overlay_; }
 
 signals:
     // After setDesign and clearCurve, so the Parts tab follows the calculation.
@@ -81,7 +67,7 @@ private:
     void refresh();
     void showNotice(const QString& text);
 
-    QByteArray chartLibrary_;
+    QString chartPlugin_;
     PartsOverlay overlay_;
 
     circuit::Design design_;
@@ -94,6 +80,7 @@ private:
     QLabel* notice_ = nullptr;
     QWidget* plotPage_ = nullptr;
     ResponseChart* chart_ = nullptr;  // its widget's parent, plotPage_, owns it
-    bool chartMissing_ = false;       // the library could not be loaded: no more tries
+    // Why the plugin gave no chart; once it failed, it is not tried again.
+    plugins::Failure chartFailure_ = plugins::Failure::None;
     QLabel* readout_ = nullptr;
 };
