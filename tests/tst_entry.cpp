@@ -37,8 +37,9 @@ public:
     void addDesktopProgram(const QString& name, int status) const {
         QFile script(dir_.filePath("bin/" + name));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' %1 \"$@\" >> \"%2\"\necho >> \"%2\"\n"
-                                    "exit %3\n")
+        // One write of a whole line, so a reader never sees half of it.
+        script.write(QStringLiteral("#!/bin/sh\nline=$(printf '%s|' %1 \"$@\")\n"
+                                    "printf '%s\\n' \"$line\" >> \"%2\"\nexit %3\n")
                          .arg(name, dir_.filePath("told.txt"))
                          .arg(status)
                          .toLocal8Bit());
@@ -214,13 +215,17 @@ void EntryTest::desktopUserIsTold() {
         QVERIFY(entry.run(p, {}));
     }
     QCOMPARE(p.exitCode(), 1);
-    QVERIFY(p.readAll().contains("cut short"));  // on standard error (or the terminal) always
+    // On standard error (or the terminal) always.
+    QVERIFY((p.readAllStandardOutput() + p.readAllStandardError()).contains("cut short"));
 
-    const QStringList calls = entry.told();
-    QStringList names;
-    for (const QString& call : calls) names << call.section('|', 0, 0);
-    QCOMPARE(names, told);
-    for (const QString& call : calls) {
+    // The message window is not waited for: it may note its start after the program ended.
+    const auto names = [&entry] {
+        QStringList started;
+        for (const QString& call : entry.told()) started << call.section('|', 0, 0);
+        return started;
+    };
+    QTRY_COMPARE(names(), told);
+    for (const QString& call : entry.told()) {
         QVERIFY2(call.contains("|Reactonomix|"), qPrintable(call));  // the title
         QVERIFY2(
             call.contains("The window cannot start: " + entry.windowLibrary() + ": cut short."),
