@@ -57,7 +57,8 @@ QString folder() {
 }
 
 void setFolder(const QString& folder) {
-    chosenFolder() = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    chosenFolder() =
+        folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 QObject* loadInstance(const QString& fileName, const char* iid, Failure* failure) {

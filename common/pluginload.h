@@ -23,6 +23,7 @@ enum class Failure {
 // another.
 QString folder();
 // For the tests and benchmarks, which are not in the program folder: the build's plugin folder.
+// An empty folder brings back the default.
 void setFolder(const QString& folder);
 
 // The instance of the plugin `fileName` (in folder(), or an absolute path) if it passes the

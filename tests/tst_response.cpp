@@ -54,8 +54,8 @@ private:
     void setInputs(const QStringList& values);
     void calculate();
     void showResponse();
-    // The plot as the plot module made it: a QCustomPlot, whose class lives in the shared
-    // QCustomPlot library, so the cast works across the module.
+    // The plot as the plot plugin made it: a QCustomPlot, whose class lives in the shared
+    // QCustomPlot library, so the cast works across the plugin.
     QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
 
     WindowInTempHome w_;
@@ -237,27 +237,34 @@ void ResponseTest::missingPlotLibraryGivesNotice() {
 void ResponseTest::refusedPlotPluginGivesNotice_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("reason");  // on standard error
     const QString plot = REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so";
-    QTest::newRow("fifo") << "fifo" << QString();
-    QTest::newRow("folder") << "folder" << QString();
-    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << plot;
-    QTest::newRow("cut in half") << "cut in half" << plot;
-    QTest::newRow("oversized") << "oversized" << plot;
-    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so";
+    QTest::newRow("fifo") << "fifo" << QString() << "not a regular file";
+    QTest::newRow("folder") << "folder" << QString() << "not a regular file";
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << plot << "cut short";
+    QTest::newRow("cut in half") << "cut in half" << plot << "cut short";
+    QTest::newRow("oversized") << "oversized" << plot << "larger than any library";
+    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so"
+                               << "not stamped";
     QTest::newRow("network plugin instead")
-        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_network.so";
-    QTest::newRow("no chart made") << "copy" << STUB_DIR "/stub_nullchart.so";
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_network.so"
+        << "another part or version";
+    QTest::newRow("no chart made") << "copy" << STUB_DIR "/stub_nullchart.so"
+                                   << "made no chart";
 }
 
 void ResponseTest::refusedPlotPluginGivesNotice() {
     QFETCH(QString, kind);
     QFETCH(QString, source);
+    QFETCH(QString, reason);
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
     QTemporaryDir dir;
     const QString plugin = dir.filePath("reactonomix_chart.so");
     QVERIFY(makeLibraryStandIn(kind, source, plugin));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(plugin) +
+                                                          ": .*" + reason));
     ResponseView view(nullptr, plugin);
     view.setDesign(w_->Response->design());
     view.show();

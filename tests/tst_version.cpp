@@ -330,6 +330,8 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
 void VersionTest::networkLoadsOnlyForACheck() {
     QVERIFY(plugins::load<httpget::Plugin>(httpget::kPluginFile));
     plugins::Failure failure = plugins::Failure::None;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("reactonomix_no_such_plugin.so: no such file"));
     QVERIFY(!plugins::load<httpget::Plugin>("reactonomix_no_such_plugin.so", &failure));
     QCOMPARE(failure, plugins::Failure::Missing);
 #ifdef Q_OS_LINUX
@@ -350,23 +352,32 @@ void VersionTest::networkLoadsOnlyForACheck() {
 void VersionTest::noCheckWithoutNetworkPlugin_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("source");
-    QTest::newRow("missing") << "missing" << QString();
-    QTest::newRow("fifo") << "fifo" << QString();
-    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << kNetworkPlugin;
-    QTest::newRow("cut in half") << "cut in half" << kNetworkPlugin;
-    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so";
+    QTest::addColumn<QString>("reason");  // on standard error
+    QTest::newRow("missing") << "missing" << QString() << "no such file";
+    QTest::newRow("fifo") << "fifo" << QString() << "not a regular file";
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << kNetworkPlugin << "cut short";
+    QTest::newRow("cut in half") << "cut in half" << kNetworkPlugin << "cut short";
+    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so"
+                               << "not stamped";
     QTest::newRow("plot plugin instead")
-        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so";
-    QTest::newRow("another interface") << "copy" << STUB_DIR "/stub_network_otherinterface.so";
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so"
+        << "another part or version";
+    QTest::newRow("another interface") << "copy" << STUB_DIR "/stub_network_otherinterface.so"
+                                       << "does not serve";
 }
 
 void VersionTest::noCheckWithoutNetworkPlugin() {
     QFETCH(QString, kind);
     QFETCH(QString, source);
+    QFETCH(QString, reason);
     FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
     ServerHost = server.host();
     PluginFolder plugins;
     QVERIFY(makeLibraryStandIn(kind, source, plugins.network()));
+    // Said once: the plugin is not tried again.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^" + QRegularExpression::escape(plugins.network()) + ": .*" + reason));
 
     TForm1 form;
     ModalDriver driver;
