@@ -1,23 +1,21 @@
 // The program entry links no Qt library: "-h" and "-v" answer at once, without the dynamic
 // loader taking in Qt, the window's libraries and their static initialisers; anything else
-// loads the window's library from beside the program and runs it.
+// loads the window's library from beside the program and runs it. If that library cannot be
+// loaded, the user is told so where a desktop user sees it (platform::TellUser), and the
+// program ends with status 1.
 #include <cstdio>
 #include <cstring>
 
+#include "librarystamp.h"
 #include "platformload.h"
 #include "version.h"
+#include "windowlibrary.h"
 
 namespace {
 constexpr char kUsage[] =
     "Useable parameters:\n"
     "\t\"-o\" or \"--offline\"\tfull off-line mode;\n"
     "\t\"-v\" or \"--version\"\tversion information.\n";
-
-#ifdef _WIN32
-constexpr char kWindowLibrary[] = "reactonomix_window.dll";
-#else
-constexpr char kWindowLibrary[] = "reactonomix_window.so";
-#endif
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,6 +31,7 @@ int main(int argc, char* argv[]) {
         }
     }
     int result = 1;
-    platform::CallLibraryEntry(kWindowLibrary, "RunWindow", argc, argv, result);
+    platform::CallLibraryEntry(kWindowLibrary, REACTONOMIX_STAMP_TEXT(REACTONOMIX_WINDOW_IID),
+                               kWindowEntry, argc, argv, result);
     return result;
 }

@@ -5,8 +5,12 @@
 #include "frmabout.h"
 #include "frmmain.h"
 #include "frmpref.h"
+#include "librarystamp.h"
 #include "translations.h"
 #include "version.h"
+#include "windowlibrary.h"
+
+REACTONOMIX_LIBRARY_STAMP(REACTONOMIX_WINDOW_IID);
 
 extern "C" Q_DECL_EXPORT int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);

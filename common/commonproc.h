@@ -59,8 +59,13 @@ bool CheckNewVersion();
 // never if `context` is destroyed first. It does not look at OfflineMode: callers do.
 struct VersionAnswer {
     bool newer = false;  // a completed request whose first line differs from our version
+    // False when no request could be made: the network plugin is missing or was refused.
+    bool made = true;
 };
 void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done);
+// CheckNewVersion with its whole answer, for the menu command, which says when no check could
+// be made. Off-line it makes no request and answers "not newer".
+VersionAnswer CheckVersionNow();
 
 // The rules behind the Help menu, without globals or a window, so they can be tested alone.
 // Whether a version-file body names another version: its first line, cut to 255 characters,

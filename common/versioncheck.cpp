@@ -5,7 +5,7 @@
 
 #include "commonproc.h"
 #include "httpget.h"
-#include "platformload.h"
+#include "pluginload.h"
 #include "textlimit.h"
 #include "version.h"
 #include "versiontesting.h"
@@ -52,11 +52,13 @@ QString HelpFileTarget(const QString& languageCode, const QString& workingFolder
 
 void RequestVersionCheck(QObject* context, std::function<void(const VersionAnswer&)> done) {
     testing::RequestVersionCheckCounted(
-        context, [done = std::move(done)](const VersionAnswer& answer, qint64) { done(answer); });
+        context,
+        [done = std::move(done)](const VersionAnswer& answer, qint64, qint64) { done(answer); });
 }
 
 void testing::RequestVersionCheckCounted(
-    QObject* context, std::function<void(const VersionAnswer&, qint64 bodyBytes)> done) {
+    QObject* context,
+    std::function<void(const VersionAnswer&, qint64 bodyBytes, qint64 receivedBytes)> done) {
     const QUrl url(VersionFileUrl(ServerHost));
     httpget::Request request;
     request.host = url.host();
@@ -69,34 +71,44 @@ void testing::RequestVersionCheckCounted(
     request.maxHeaderBytes = kMaxHeaderBytes;
     request.maxBodyBytes = kMaxBodyBytes;
 
-    auto answer = [done = std::move(done)](const httpget::Result& result) {
+    // The network plugin is loaded on the first check, never at start-up.
+    httpget::Plugin* network = plugins::load<httpget::Plugin>(httpget::kPluginFile);
+    if (!network) {
+        // No request: told after the caller returns, as an answer would be.
+        QMetaObject::invokeMethod(
+            context,
+            [done = std::move(done)] {
+                VersionAnswer a;
+                a.made = false;
+                done(a, 0, 0);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    network->get(context, request, [done = std::move(done)](const httpget::Result& result) {
         VersionAnswer a;
         a.newer = result.completed && NamesOtherVersion(result.body);
-        done(a, result.body.size());
-    };
-    // The network library is loaded on the first check, never at start-up.
-    static const auto start = reinterpret_cast<httpget::StartFunction>(
-        platform::LoadSymbolBesideThisBinary(httpget::kLibrary, httpget::kStartSymbol));
-    if (start)
-        start(context, request, std::move(answer));
-    else  // no library: no answer, told as a failed request would be, after the caller returns
-        QMetaObject::invokeMethod(
-            context, [answer = std::move(answer)] { answer({}); }, Qt::QueuedConnection);
+        done(a, result.body.size(), result.received);
+    });
 }
 
-bool CheckNewVersion() {
-    if (UserSettings.OfflineMode) return false;
+VersionAnswer CheckVersionNow() {
+    if (UserSettings.OfflineMode) return {};
     QEventLoop loop;
     bool answered = false;
-    bool newer = false;
-    RequestVersionCheck(&loop, [&](const VersionAnswer& answer) {
+    VersionAnswer answer;
+    RequestVersionCheck(&loop, [&](const VersionAnswer& a) {
         answered = true;
-        newer = answer.newer;
+        answer = a;
         loop.quit();
     });
     // Windows keep painting while we wait, but take no input that could start a second check.
     if (!answered) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return newer;
+    return answer;
+}
+
+bool CheckNewVersion() {
+    return CheckVersionNow().newer;
 }
 
 }  // namespace commonproc

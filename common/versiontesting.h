@@ -7,8 +7,10 @@
 
 namespace commonproc::testing {
 
-// RequestVersionCheck, also reporting the body bytes taken in (bounded by the read limit).
-void RequestVersionCheckCounted(QObject* context,
-                                std::function<void(const VersionAnswer&, qint64 bodyBytes)> done);
+// RequestVersionCheck, also reporting the body bytes kept (bounded by the body limit) and every
+// byte taken from the connection (bounded by the header and body limits and one read).
+void RequestVersionCheckCounted(
+    QObject* context,
+    std::function<void(const VersionAnswer&, qint64 bodyBytes, qint64 receivedBytes)> done);
 
 }  // namespace commonproc::testing

@@ -198,6 +198,10 @@
         <source>The plot cannot be shown: its library is missing.</source>
         <translation>A grafikon nem jeleníthető meg: hiányzik a programkönyvtára.</translation>
     </message>
+    <message>
+        <source>The plot cannot be shown: its library could not be loaded.</source>
+        <translation>A grafikon nem jeleníthető meg: a programkönyvtára nem tölthető be.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -368,6 +372,10 @@
     <message>
         <source>Export parts list</source>
         <translation>Alkatrészlista exportálása</translation>
+    </message>
+    <message>
+        <source>The version check could not be made: its network library could not be loaded.</source>
+        <translation>A verzióellenőrzés nem végezhető el: a hálózati programkönyvtára nem tölthető be.</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
 
 #include "frmmain.h"
+#include "platformload.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 constexpr int kPollMs = 20;
@@ -167,6 +173,56 @@ void TempHome::writeConfig(const QByteArray& content) const {
     QDir().mkpath(folder);
     QFile file(folder + QStringLiteral("reactonomix.cfg"));
     if (file.open(QIODevice::WriteOnly)) file.write(content);
+}
+
+WindowInTempHome::WindowInTempHome() {
+    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
+}
+
+WindowInTempHome::~WindowInTempHome() {
+    close();
+}
+
+void WindowInTempHome::open() {
+    window_.reset();
+    if (!folder_) folder_ = std::make_unique<QTemporaryDir>();
+    window_ = std::make_unique<TForm1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    commonproc::UserFolder = folder_->path() + QLatin1Char('/');
+}
+
+void WindowInTempHome::closeWindow() {
+    window_.reset();
+}
+
+void WindowInTempHome::close() {
+    window_.reset();
+    folder_.reset();
+}
+
+bool makeLibraryStandIn(const QString& kind, const QString& source, const QString& path) {
+    if (kind == QLatin1String("missing")) return !QFileInfo::exists(path);
+    if (kind == QLatin1String("folder")) return QDir().mkpath(path);
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+        return false;
+#endif
+    }
+    if (!QFile::copy(source, path)) {
+        qWarning("cannot copy %s to %s", qPrintable(source), qPrintable(path));
+        return false;
+    }
+    QFile file(path);
+    const qint64 size = file.size();
+    if (kind == QLatin1String("copy")) return true;
+    if (kind == QLatin1String("cut to 1 kB")) return size > 1024 && file.resize(1024);
+    if (kind == QLatin1String("cut in half")) return file.resize(size / 2);
+    if (kind == QLatin1String("oversized")) return file.resize(platform::kMaxLibraryBytes + 1);
+    qWarning("no stand-in of kind %s", qPrintable(kind));
+    return false;
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "commonproc.h"
 
@@ -79,6 +80,17 @@ private:
     QString command_;
 };
 
+// A stand-in for a library the program loads, made at `path` in a test's own folder:
+//   "missing"      nothing there
+//   "fifo"         a named pipe: opening it to read would wait for a writer for ever
+//   "folder"       a folder
+//   "copy"         a copy of `source` (a stub: unstamped, of another version, without entry...)
+//   "cut to 1 kB"  the first 1024 bytes of `source`, as a full disk or a broken download leaves it
+//   "cut in half"  the first half of `source`
+//   "oversized"    `source` grown past the size bound with a hole (no disk space taken)
+// False if it could not be made.
+bool makeLibraryStandIn(const QString& kind, const QString& source, const QString& path);
+
 // A fresh, empty home folder for the whole test program: settings and reports go there.
 class TempHome {
 public:
@@ -91,4 +103,33 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
+};
+
+// The main window in a temporary home, as the GUI tests use it: the settings file in a fresh
+// home (English, off-line so nothing reaches the network, no hints), and a fresh user folder
+// for what the window saves. Used like a pointer to the window.
+class WindowInTempHome {
+public:
+    WindowInTempHome();
+    ~WindowInTempHome();
+
+    // Makes and shows a new window and waits until it is exposed; then points UserFolder at the
+    // user folder (made now if there is none), after the window's start-up has set its own.
+    void open();
+    // Ends the window; its user folder stays, for a window opened after it.
+    void closeWindow();
+    // Ends the window and removes its user folder.
+    void close();
+
+    TForm1* get() const { return window_.get(); }
+    TForm1* operator->() const { return window_.get(); }
+    TForm1& operator*() const { return *window_; }
+    // The user folder (nullptr before the first open()).
+    QTemporaryDir* folder() const { return folder_.get(); }
+    const TempHome& home() const { return home_; }
+
+private:
+    TempHome home_;
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<QTemporaryDir> folder_;
 };

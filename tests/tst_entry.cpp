@@ -1,8 +1,75 @@
 // The program entry: "-h" and "-v" answer on standard output without any display; anything
-// else, including near misses, starts the window.
+// else, including near misses, loads the window's library beside the program and runs it. A
+// copy of the entry program runs beside stand-ins for that library in a temporary folder: a
+// stub whose RunWindow prints its arguments and answers 42 at once, or a broken library, which
+// the entry refuses before the loader maps it, saying why on standard error and, for a user
+// who started it from the desktop's menu, in a notification or a message window.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "testsupport.h"
+
+namespace {
+
+const QString kStubs = QStringLiteral(STUB_DIR "/");
+const QString kRealWindowLibrary = QStringLiteral(REACTONOMIX_PROGRAM_DIR "/reactonomix_window.so");
+constexpr int kStubAnswer = 42;
+
+// A copy of the entry program in a folder of its own, with a home and a PATH of its own: the
+// desktop programs it may start are scripts there that note their arguments in "told.txt".
+class EntryCopy {
+public:
+    EntryCopy() {
+        QVERIFY(QFile::copy(REACTONOMIX_PROGRAM, program()));
+        QVERIFY(QDir(dir_.path()).mkpath("bin"));
+        QVERIFY(QDir(dir_.path()).mkpath("home/Application data/Penniware"));
+        QFile config(dir_.filePath("home/Application data/Penniware/reactonomix.cfg"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("OM=1\r\n");  // no network use, no first-start message
+    }
+    QString program() const { return dir_.filePath("reactonomix"); }
+    QString windowLibrary() const { return dir_.filePath("reactonomix_window.so"); }
+    // Puts a desktop program `name` into the PATH that answers with `status`.
+    void addDesktopProgram(const QString& name, int status) const {
+        QFile script(dir_.filePath("bin/" + name));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // One write of a whole line, so a reader never sees half of it.
+        script.write(QStringLiteral("#!/bin/sh\nline=$(printf '%s|' %1 \"$@\")\n"
+                                    "printf '%s\\n' \"$line\" >> \"%2\"\nexit %3\n")
+                         .arg(name, dir_.filePath("told.txt"))
+                         .arg(status)
+                         .toLocal8Bit());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    // What the desktop programs were started with, one start a line.
+    QStringList told() const {
+        return QString::fromUtf8(fileBytes(dir_.filePath("told.txt")))
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir_.filePath("home"));
+        env.insert("PATH", dir_.filePath("bin"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+    // Runs the copy with `args`; false if it did not end by itself within the test's patience.
+    bool run(QProcess& p, const QStringList& args) const {
+        p.setProcessEnvironment(environment());
+        p.start(program(), args);
+        return p.waitForFinished(20000);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace
 
 class EntryTest : public QObject {
     Q_OBJECT
@@ -10,8 +77,12 @@ class EntryTest : public QObject {
 private slots:
     void informational_data();
     void informational();
-    void startsNormally_data();
-    void startsNormally();
+    void startsTheWindow_data();
+    void startsTheWindow();
+    void refusesBrokenWindowLibrary_data();
+    void refusesBrokenWindowLibrary();
+    void desktopUserIsTold_data();
+    void desktopUserIsTold();
 };
 
 void EntryTest::informational_data() {
@@ -43,36 +114,123 @@ void EntryTest::informational() {
     QCOMPARE(p.readAllStandardOutput(), expected);
 }
 
-void EntryTest::startsNormally_data() {
+// Anything but the two informational options reaches the window's entry, with every argument.
+void EntryTest::startsTheWindow_data() {
     QTest::addColumn<QStringList>("args");
+    QTest::newRow("none") << QStringList{};
     QTest::newRow("-V") << QStringList{"-V"};
     QTest::newRow("-help") << QStringList{"-help"};
     QTest::newRow("x -h") << QStringList{"x", "-h"};
     QTest::newRow("-o -v") << QStringList{"-o", "-v"};
 }
 
-void EntryTest::startsNormally() {
+void EntryTest::startsTheWindow() {
     QFETCH(QStringList, args);
-    QTemporaryDir home;
-    const QString folder = home.path() + "/Application data/Penniware/";
-    QVERIFY(QDir().mkpath(folder));
-    QFile config(folder + "reactonomix.cfg");
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("OM=1\r\n");  // no network use, no first-start message
-    config.close();
-
+    EntryCopy entry;
+    QVERIFY(makeLibraryStandIn("copy", kStubs + "stub_window.so", entry.windowLibrary()));
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(REACTONOMIX_PROGRAM, args);
-    QVERIFY(p.waitForStarted(10000));
-    // A started window runs its event loop until closed; an answered option would have ended.
-    QVERIFY2(!p.waitForFinished(1500), p.readAllStandardOutput().constData());
+    QVERIFY(entry.run(p, args));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), kStubAnswer);
+    QCOMPARE(p.readAllStandardOutput(),
+             args.isEmpty() ? QByteArray() : args.join('\n').toUtf8() + '\n');
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+}
+
+// Every library that is not the window's own, whole, of this version, is refused before it is
+// mapped: the program ends with status 1 and says why. Before, a FIFO hung the start for good,
+// a cut library ended in SIGBUS, and a library of another build was called.
+void EntryTest::refusesBrokenWindowLibrary_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << QString() << "no such file";
+    QTest::newRow("fifo") << "fifo" << QString() << "not a regular file";
+    QTest::newRow("folder") << "folder" << QString() << "not a regular file";
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << kRealWindowLibrary << "cut short";
+    QTest::newRow("cut in half") << "cut in half" << kRealWindowLibrary << "cut short";
+    QTest::newRow("oversized") << "oversized" << kStubs + "stub_window.so"
+                               << "larger than any library of the program";
+    QTest::newRow("not a library") << "copy" << QStringLiteral(TESTS_SOURCE_DIR "/tst_entry.cpp")
+                                   << "not a shared library for this machine";
+    QTest::newRow("unstamped") << "copy" << kStubs + "stub_unstamped.so"
+                               << "not stamped as a library of this program";
+    QTest::newRow("other version") << "copy" << kStubs + "stub_window_otherversion.so"
+                                   << "stamped for another part or version of the program";
+    QTest::newRow("plot plugin instead")
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so"
+        << "stamped for another part or version of the program";
+    QTest::newRow("no entry") << "copy" << kStubs + "stub_window_noentry.so"
+                              << "RunWindow";
+}
+
+void EntryTest::refusesBrokenWindowLibrary() {
+    QFETCH(QString, kind);
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    EntryCopy entry;
+    QVERIFY(makeLibraryStandIn(kind, source, entry.windowLibrary()));
+    QProcess p;
+    QVERIFY2(entry.run(p, {}), "the entry did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
     QCOMPARE(p.readAllStandardOutput(), QByteArray());
-    p.kill();
-    p.waitForFinished(5000);
+    const QString error = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(error.startsWith("Reactonomix: The window cannot start: "), qPrintable(error));
+    QVERIFY2(error.contains(entry.windowLibrary()), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+// Started from the desktop's menu, standard error goes where nobody reads it, so the reason is
+// shown: a notification, or where no notification service answers, a message window. On a
+// terminal, standard error is enough.
+void EntryTest::desktopUserIsTold_data() {
+    QTest::addColumn<int>("notifyStatus");  // -1: no notify-send installed
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QStringList>("told");  // the desktop programs started, by name
+    QTest::newRow("notification") << 0 << false << QStringList{"notify-send"};
+    QTest::newRow("no notification service")
+        << 1 << false << QStringList{"notify-send", "xmessage"};
+    QTest::newRow("no notify-send") << -1 << false << QStringList{"xmessage"};
+    QTest::newRow("on a terminal") << 0 << true << QStringList{};
+}
+
+void EntryTest::desktopUserIsTold() {
+    QFETCH(int, notifyStatus);
+    QFETCH(bool, terminal);
+    QFETCH(QStringList, told);
+    EntryCopy entry;
+    if (notifyStatus >= 0) entry.addDesktopProgram("notify-send", notifyStatus);
+    entry.addDesktopProgram("xmessage", 0);
+    QVERIFY(makeLibraryStandIn("cut to 1 kB", kRealWindowLibrary, entry.windowLibrary()));
+    QProcess p;
+    if (terminal) {
+        // script(1) gives the program a terminal of its own (util-linux, always on Linux).
+        const QString script = QStandardPaths::findExecutable("script");
+        QVERIFY2(!script.isEmpty(), "script(1) is missing");
+        p.setProcessEnvironment(entry.environment());
+        p.start(script, {"-q", "-e", "-c", entry.program(), "/dev/null"});
+        QVERIFY(p.waitForFinished(20000));
+    } else {
+        QVERIFY(entry.run(p, {}));
+    }
+    QCOMPARE(p.exitCode(), 1);
+    // On standard error (or the terminal) always.
+    QVERIFY((p.readAllStandardOutput() + p.readAllStandardError()).contains("cut short"));
+
+    // The message window is not waited for: it may note its start after the program ended.
+    const auto names = [&entry] {
+        QStringList started;
+        for (const QString& call : entry.told()) started << call.section('|', 0, 0);
+        return started;
+    };
+    QTRY_COMPARE(names(), told);
+    for (const QString& call : entry.told()) {
+        QVERIFY2(call.contains("|Reactonomix|"), qPrintable(call));  // the title
+        QVERIFY2(
+            call.contains("The window cannot start: " + entry.windowLibrary() + ": cut short."),
+            qPrintable(call));
+    }
 }
 
 QTEST_GUILESS_MAIN(EntryTest)

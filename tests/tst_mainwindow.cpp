@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "commonproc.h"
 #include "designmodel.h"
@@ -41,7 +40,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -67,20 +65,12 @@ private slots:
 private:
     void startWindow();
 
-    TempHome home_;
-    std::unique_ptr<TForm1> w_;
+    WindowInTempHome w_;  // off-line, so no start-up version check reaches the network
     QString programFolder_;
 };
 
-void MainWindowTest::initTestCase() {
-    // Off-line, so no start-up version check reaches the network.
-    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
-}
-
 void MainWindowTest::startWindow() {
-    w_ = std::make_unique<TForm1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_.open();
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
 }
@@ -93,7 +83,7 @@ void MainWindowTest::init() {
 void MainWindowTest::cleanup() {
     ProgramFolder = programFolder_;
     QLocale::setDefault(QLocale::c());
-    w_.reset();
+    w_.close();
 }
 
 void MainWindowTest::startState() {

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QtTest>
-#include <memory>
 
 #include "analysis.h"
 #include "commonproc.h"
@@ -44,7 +43,6 @@ class PartsViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -56,38 +54,22 @@ private slots:
     void exportWithoutCalculation();
 
 private:
-    void start();
     void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
     void showParts();
     void exportParts();  // the File menu's "Export parts list..."
 
-    TempHome home_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    WindowInTempHome w_;
 };
 
-void PartsViewTest::initTestCase() {
-    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
-}
-
-void PartsViewTest::start() {
-    w_ = std::make_unique<TForm1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    UserFolder = dir_->path() + QLatin1Char('/');
-}
-
 void PartsViewTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
     // Every test starts from the defaults (the window reads them as it starts; the first
     // start has no file yet).
     if (!ConfigFolder.isEmpty()) QVERIFY(SavePartsSettings(PartsSettingsPath(), PartsSettings{}));
-    start();
+    w_.open();
 }
 
 void PartsViewTest::cleanup() {
-    w_.reset();
-    dir_.reset();
+    w_.close();
 }
 
 void PartsViewTest::lowPassT() {
@@ -207,9 +189,9 @@ void PartsViewTest::choicesSurviveRestart() {
     power->setValue(400);
     pick(w_->Parts->findChild<QComboBox*>("Winding"), "on a core");
     w_->findChild<QDoubleSpinBox*>("AL")->setValue(57);
-    w_.reset();
+    w_.closeWindow();
 
-    start();
+    w_.open();
     showParts();
     QCOMPARE(w_->Parts->capacitorSeries()->currentText(), QString("E96"));
     QCOMPARE(w_->Parts->inductorSeries()->currentText(), QString("exact"));
@@ -223,7 +205,7 @@ void PartsViewTest::choicesSurviveRestart() {
 void PartsViewTest::exportPartsList() {
     lowPassT();
     ModalDriver driver;
-    const QString path = dir_->filePath("parts.csv");
+    const QString path = w_.folder()->filePath("parts.csv");
     QString dialog;
     driver.chooseFile(path, &dialog);
     exportParts();
@@ -260,7 +242,7 @@ void PartsViewTest::exportWithoutCalculation() {
     exportParts();
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.value(0).contains("Calculate! (F3)"));
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(PartsViewTest)

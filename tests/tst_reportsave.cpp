@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "commonproc.h"
 #include "frmmain.h"
@@ -40,7 +39,6 @@ class ReportSaveTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,26 +55,15 @@ private slots:
 private:
     void save(ModalDriver& driver, const QString& path);
 
-    TempHome home_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    WindowInTempHome w_;
 };
 
-void ReportSaveTest::initTestCase() {
-    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
-}
-
 void ReportSaveTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    w_ = std::make_unique<TForm1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    UserFolder = dir_->path() + QLatin1Char('/');  // after the start-up has set its own
+    w_.open();
 }
 
 void ReportSaveTest::cleanup() {
-    w_.reset();
-    dir_.reset();
+    w_.close();
 }
 
 void ReportSaveTest::save(ModalDriver& driver, const QString& path) {
@@ -95,7 +82,7 @@ void ReportSaveTest::dialogSetUp() {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(dialog->directory().absolutePath(), QDir(dir_->path()).absolutePath());
+        QCOMPARE(dialog->directory().absolutePath(), QDir(w_.folder()->path()).absolutePath());
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
                  QStringLiteral("result.txt"));
         QCOMPARE(dialog->nameFilters(), (QStringList{"text files (*.txt)", "all files (*)"}));
@@ -103,17 +90,17 @@ void ReportSaveTest::dialogSetUp() {
         QVERIFY(dialog->defaultSuffix().isEmpty());
         // A name without an extension is used as typed.
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(dir_->filePath(QStringLiteral("report")));
+            ->setText(w_.folder()->filePath(QStringLiteral("report")));
         static_cast<QDialog*>(dialog)->accept();
     });
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
-    QVERIFY(QFileInfo::exists(dir_->filePath(QStringLiteral("report"))));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"report"});
+    QVERIFY(QFileInfo::exists(w_.folder()->filePath(QStringLiteral("report"))));
+    QCOMPARE(QDir(w_.folder()->path()).entryList(QDir::Files), QStringList{"report"});
 }
 
 void ReportSaveTest::reportAfterStart() {
-    const QString path = dir_->filePath(QStringLiteral("result.txt"));
+    const QString path = w_.folder()->filePath(QStringLiteral("result.txt"));
     typeCell(*w_, 0, QStringLiteral("0"));
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     ModalDriver driver;
@@ -155,7 +142,7 @@ void ReportSaveTest::reportOfACalculation() {
     typeCell(*w_, 0, QStringLiteral("0.0001"));
     ModalDriver driver;
     w_->MenuItem18Click();
-    const QString path = dir_->filePath(QStringLiteral("lowpass.txt"));
+    const QString path = w_.folder()->filePath(QStringLiteral("lowpass.txt"));
     save(driver, path);
     const QList<QByteArray> lines = readAll(path).split('\n');
     QCOMPARE(lines.size(), 12);  // 11 lines, each ended, and nothing after the last
@@ -170,7 +157,7 @@ void ReportSaveTest::reportOfACalculation() {
 void ReportSaveTest::dimensionlessUnit() {
     selectModule(*w_, QStringLiteral("Collins-filter"));
     ModalDriver driver;
-    const QString path = dir_->filePath(QStringLiteral("collins.txt"));
+    const QString path = w_.folder()->filePath(QStringLiteral("collins.txt"));
     save(driver, path);
     const QList<QByteArray> lines = readAll(path).split('\n');
     QCOMPARE(lines[0], QByteArray("Sizing report - Collins-filter\r"));
@@ -185,7 +172,7 @@ void ReportSaveTest::cancelledDialog() {
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
-    QVERIFY(QDir(dir_->path()).isEmpty());
+    QVERIFY(QDir(w_.folder()->path()).isEmpty());
 }
 
 void ReportSaveTest::existingFile_data() {
@@ -196,7 +183,7 @@ void ReportSaveTest::existingFile_data() {
 
 void ReportSaveTest::existingFile() {
     QFETCH(bool, overwrite);
-    const QString path = dir_->filePath(QStringLiteral("old.txt"));
+    const QString path = w_.folder()->filePath(QStringLiteral("old.txt"));
     const QByteArray old = QByteArray("an older and much longer file\n").repeated(100);
     writeAll(path, old);
     typeCell(*w_, 0, QStringLiteral("5"));
@@ -233,11 +220,11 @@ void expectError(ModalDriver& driver, QMessageBox::Icon& icon) {
 
 // A folder in the path that is a plain file: the write fails even for root.
 void ReportSaveTest::failedWriteNewFile() {
-    writeAll(dir_->filePath(QStringLiteral("plain")), "x");
+    writeAll(w_.folder()->filePath(QStringLiteral("plain")), "x");
     typeCell(*w_, 0, QStringLiteral("5"));
     ModalDriver driver;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    driver.chooseFile(dir_->filePath(QStringLiteral("plain/result.txt")));
+    driver.chooseFile(w_.folder()->filePath(QStringLiteral("plain/result.txt")));
     expectError(driver, icon);
     w_->MenuItem14Click();
     QVERIFY(driver.allDone());
@@ -245,14 +232,14 @@ void ReportSaveTest::failedWriteNewFile() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     QVERIFY(w_->WorkModified);
-    QCOMPARE(readAll(dir_->filePath(QStringLiteral("plain"))), QByteArray("x"));
+    QCOMPARE(readAll(w_.folder()->filePath(QStringLiteral("plain"))), QByteArray("x"));
 }
 
 // The file exists, but nothing can be written beside it: its name is so long that no
 // temporary name fits the file system's limit. The old content must survive whole.
 void ReportSaveTest::failedWriteKeepsOldFile() {
     const QString name = QString(250, QLatin1Char('r')) + QStringLiteral(".txt");  // 254 bytes
-    const QString path = dir_->filePath(name);
+    const QString path = w_.folder()->filePath(name);
     const QByteArray old = "the previous report\r\n";
     writeAll(path, old);
     if (QTest::currentTestFailed()) return;
@@ -269,7 +256,7 @@ void ReportSaveTest::failedWriteKeepsOldFile() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(w_->windowTitle(), kBaseCaption + "*");
     QCOMPARE(readAll(path), old);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(QDir(w_.folder()->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(ReportSaveTest)

@@ -1,7 +1,7 @@
 // The Response tab of the real window: why there is no curve before F3, after a failed
 // calculation, after F2 and after a change of module; the curves, legend and readout of a
-// calculation; the plot's module loaded on first show, and a notice without it; the netlist and
-// CSV exports through the real save dialog; Ctrl+C in the grids.
+// calculation; the plot's plugin loaded on first show, and a notice without it or when it is
+// refused; the netlist and CSV exports through the real save dialog; Ctrl+C in the grids.
 #include <qcustomplot.h>
 
 #include <QAction>
@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "commonproc.h"
 #include "designmodel.h"
@@ -35,7 +34,6 @@ class ResponseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -45,6 +43,8 @@ private slots:
     void crossoverCurvesAndLegend();
     void windowLibraryNeedsNoPlotLibrary();
     void missingPlotLibraryGivesNotice();
+    void refusedPlotPluginGivesNotice_data();
+    void refusedPlotPluginGivesNotice();
     void exportNetlist();
     void exportResponse();
     void exportWithoutCalculation();
@@ -57,30 +57,19 @@ private:
     void showResponse();
     // The File menu's entry of that export.
     QAction* exportEntry(const QString& text) const;
-    // The plot as the plot module made it: a QCustomPlot, whose class lives in the shared
-    // QCustomPlot library, so the cast works across the module.
+    // The plot as the plot plugin made it: a QCustomPlot, whose class lives in the shared
+    // QCustomPlot library, so the cast works across the plugin.
     QCustomPlot* responsePlot() const { return qobject_cast<QCustomPlot*>(w_->Response->plot()); }
 
-    TempHome home_;
-    std::unique_ptr<TForm1> w_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    WindowInTempHome w_;
 };
 
-void ResponseTest::initTestCase() {
-    home_.writeConfig("LN=en\nOM=1\nH1=0\nH2=0\n");
-}
-
 void ResponseTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    w_ = std::make_unique<TForm1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    UserFolder = dir_->path() + QLatin1Char('/');
+    w_.open();
 }
 
 void ResponseTest::cleanup() {
-    w_.reset();
-    dir_.reset();
+    w_.close();
 }
 
 void ResponseTest::selectModule(const QString& name) {
@@ -209,7 +198,7 @@ void ResponseTest::crossoverCurvesAndLegend() {
     }
 }
 
-// The plot library and its printing support are mapped only with the plot's module.
+// The plot library and its printing support are mapped only with the plot's plugin.
 void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
 #ifndef Q_OS_LINUX
     QSKIP("ldd is Linux's");
@@ -221,19 +210,19 @@ void ResponseTest::windowLibraryNeedsNoPlotLibrary() {
         QCOMPARE(ldd.exitCode(), 0);
         const QByteArray libraries = ldd.readAllStandardOutput();
         QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
-        const bool plotModule = QByteArray(file) == "reactonomix_chart.so";
+        const bool plotPlugin = QByteArray(file) == "reactonomix_chart.so";
         for (const char* plotting : {"libQCustomPlot", "libQt6PrintSupport"})
-            QVERIFY2(libraries.contains(plotting) == plotModule, file);
+            QVERIFY2(libraries.contains(plotting) == plotPlugin, file);
     }
 }
 
-// Without its module the tab says why there is no plot, whatever is asked of it.
+// Without its plugin the tab says why there is no plot, whatever is asked of it.
 void ResponseTest::missingPlotLibraryGivesNotice() {
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
     DesignModel model;
-    ResponseView view(&model, nullptr, "reactonomix_chart_missing.so");
+    ResponseView view(&model, nullptr, QStringLiteral("reactonomix_chart_missing.so"));
     auto notice = [&view] { return view.findChild<QLabel*>("ResponseNotice")->text(); };
     const QString missing = "The plot cannot be shown: its library is missing.";
     model.take(w_->Model->last());
@@ -251,12 +240,61 @@ void ResponseTest::missingPlotLibraryGivesNotice() {
     QVERIFY(view.noticeText().contains("reset (F2)"));  // what the exports tell
 }
 
+// A plot plugin that may not be loaded is refused before it is mapped, and one that makes no
+// chart is not used: the tab says the plot cannot be shown and the window goes on. Before, a
+// cut library ended the program with SIGBUS, a FIFO hung the window for good and a factory
+// that gave nothing ended in SIGSEGV.
+void ResponseTest::refusedPlotPluginGivesNotice_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("reason");  // on standard error
+    const QString plot = REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so";
+    QTest::newRow("fifo") << "fifo" << QString() << "not a regular file";
+    QTest::newRow("folder") << "folder" << QString() << "not a regular file";
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << plot << "cut short";
+    QTest::newRow("cut in half") << "cut in half" << plot << "cut short";
+    QTest::newRow("oversized") << "oversized" << plot << "larger than any library";
+    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so"
+                               << "not stamped";
+    QTest::newRow("network plugin instead")
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_network.so"
+        << "another part or version";
+    QTest::newRow("no chart made") << "copy" << STUB_DIR "/stub_nullchart.so"
+                                   << "made no chart";
+}
+
+void ResponseTest::refusedPlotPluginGivesNotice() {
+    QFETCH(QString, kind);
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    selectModule("Asymmetric band pass T-section filter");
+    setInputs({"9", "11", "600"});
+    calculate();
+    QTemporaryDir dir;
+    const QString plugin = dir.filePath("reactonomix_chart.so");
+    QVERIFY(makeLibraryStandIn(kind, source, plugin));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(plugin) +
+                                                          ": .*" + reason));
+    DesignModel model;
+    ResponseView view(&model, nullptr, plugin);
+    model.take(w_->Model->last());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.findChild<QLabel*>("ResponseNotice")->text(),
+             QString("The plot cannot be shown: its library could not be loaded."));
+    QVERIFY(view.plot() == nullptr);
+    QVERIFY(!view.points().empty());  // the exports and the readout still have them
+    // The window's own plot is untouched.
+    showResponse();
+    QVERIFY(w_->Response->plot());
+}
+
 void ResponseTest::exportNetlist() {
     selectModule("Asymmetric band pass T-section filter");
     setInputs({"9", "11", "600"});
     calculate();
     ModalDriver driver;
-    const QString path = dir_->filePath("bp.cir");
+    const QString path = w_.folder()->filePath("bp.cir");
     QString dialog;
     driver.chooseFile(path, &dialog);
     exportEntry("Export netlist...")->trigger();
@@ -291,7 +329,7 @@ void ResponseTest::exportResponse() {
     setInputs({"3", "8"});
     calculate();
     ModalDriver driver;
-    const QString path = dir_->filePath("xo.csv");
+    const QString path = w_.folder()->filePath("xo.csv");
     driver.chooseFile(path);
     exportEntry("Export response...")->trigger();
     QVERIFY(driver.allDone());
@@ -322,7 +360,7 @@ void ResponseTest::exportWithoutCalculation() {
     exportEntry("Export netlist...")->trigger();
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.last().contains("Calculate! (F3)"));
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
 }
 
 void ResponseTest::copyGridRows() {

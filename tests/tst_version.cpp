@@ -1,8 +1,8 @@
 // The new-version check against a local HTTP server: answers, failures, bounds, off-line mode,
-// the menu command's message and the quiet start-up notice.
+// the menu command's message and the quiet start-up notice; the network plugin loaded only for
+// a check, and a check that cannot be made without it.
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -10,7 +10,7 @@
 #include "commonproc.h"
 #include "frmmain.h"
 #include "httpget.h"
-#include "platformload.h"
+#include "pluginload.h"
 #include "testsupport.h"
 #include "versiontesting.h"
 
@@ -19,6 +19,9 @@ using namespace commonproc;
 namespace {
 const QString kNewer = "New version is available. Please visit Penniware's homepage!";
 const QString kNotNewer = "There is not newer version.";
+const QString kNoCheck =
+    "The version check could not be made: its network library could not be loaded.";
+const QString kNetworkPlugin = REACTONOMIX_PROGRAM_DIR "/reactonomix_network.so";
 
 // A web server on 127.0.0.1 that answers every request in one of a few ways.
 class FakeServer : public QObject {
@@ -80,10 +83,29 @@ QString noticeOf(const QString& text) {
     return QLatin1Char(' ') + text;
 }
 
-// A request owns a network manager below its context object until it has finished.
+// A request owns a socket below its context object until it has finished.
 bool requestRunning(const QObject& context) {
     return !context.findChildren<QTcpSocket*>().isEmpty();
 }
+
+// Whether the file `path` is mapped into this process (Linux; elsewhere always false).
+bool mapped(const QString& path) {
+    const QByteArray file = QFileInfo(path).canonicalFilePath().toLocal8Bit();
+    return !file.isEmpty() && fileBytes("/proc/self/maps").contains(file);
+}
+
+// The plugins are looked for in a folder of the test's own while it lives: a copy there is
+// mapped only if the code under test loads it.
+class PluginFolder {
+public:
+    PluginFolder() : before_(plugins::folder()) { plugins::setFolder(dir_.path()); }
+    ~PluginFolder() { plugins::setFolder(before_); }
+    QString network() const { return dir_.filePath("reactonomix_network.so"); }
+
+private:
+    QTemporaryDir dir_;
+    QString before_;
+};
 
 // Short enough to wait out often, long enough for a local server to answer on a loaded machine.
 constexpr int kTestTimeoutMs = 1000;
@@ -106,6 +128,8 @@ private slots:
     void startUpKeepsNoticeBehindNoPicture();
     void startUpFailureLeavesNoticeEmpty();
     void networkLoadsOnlyForACheck();
+    void noCheckWithoutNetworkPlugin_data();
+    void noCheckWithoutNetworkPlugin();
 
 private:
     TempHome home_;
@@ -178,11 +202,12 @@ void VersionTest::endlessBodyIsCutOff() {
     bool answered = false;
     VersionAnswer answer;
     qint64 bodyBytes = 0;
-    testing::RequestVersionCheckCounted(&context, [&](const VersionAnswer& a, qint64 bytes) {
-        answered = true;
-        answer = a;
-        bodyBytes = bytes;
-    });
+    testing::RequestVersionCheckCounted(&context,
+                                        [&](const VersionAnswer& a, qint64 bytes, qint64) {
+                                            answered = true;
+                                            answer = a;
+                                            bodyBytes = bytes;
+                                        });
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     QVERIFY(!answer.newer);
     QVERIFY2(bodyBytes > 0 && bodyBytes <= 8192, qPrintable(QString::number(bodyBytes)));
@@ -218,6 +243,8 @@ void VersionTest::offlineMakesNoRequest() {
     ServerHost = server.host();
     home_.writeConfig("WB=\r\nMC=\r\nLN=en\r\nOM=1\r\nH1=0\r\nH2=0\r\n");
     UserSettings.OfflineMode = true;
+    PluginFolder plugins;
+    QVERIFY(QFile::copy(kNetworkPlugin, plugins.network()));
 
     QVERIFY(!CheckNewVersion());
 
@@ -230,7 +257,9 @@ void VersionTest::offlineMakesNoRequest() {
     form.MenuItem15Click();
     QVERIFY(!requestRunning(form));  // none started, so none can reach the server later
     QCOMPARE(server.connections, 0);
-    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());  // no network work at all
+#ifdef Q_OS_LINUX
+    QVERIFY(!mapped(plugins.network()));  // no network work at all: not even its plugin loaded
+#endif
     QVERIFY(!form.StatusNotice->text().contains(kNewer));
     QVERIFY(!form.SavedNotice.contains(kNewer));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
@@ -239,11 +268,16 @@ void VersionTest::offlineMakesNoRequest() {
 void VersionTest::startUpPutsNoticeWithoutBox() {
     FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
     ServerHost = server.host();
+    PluginFolder plugins;
+    QVERIFY(QFile::copy(kNetworkPlugin, plugins.network()));
     TForm1 form;
     ModalDriver driver(300);
     form.show();
-    // The window is shown before the network library is touched.
-    QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());
+    // The window is shown before the network plugin is loaded; the check loads it later.
+    QVERIFY(!requestRunning(form));
+#ifdef Q_OS_LINUX
+    QVERIFY(!mapped(plugins.network()));
+#endif
     // A missing drawing may stand in the field already; the notice then waits behind it.
     const QString notice = noticeOf(kNewer);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -252,6 +286,9 @@ void VersionTest::startUpPutsNoticeWithoutBox() {
         10000);
     QCOMPARE(server.connections, 1);
     QTRY_VERIFY(!requestRunning(form));
+#ifdef Q_OS_LINUX
+    QVERIFY(mapped(plugins.network()));
+#endif
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
 }
@@ -275,13 +312,10 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
     ServerHost = server.host();
     TForm1 form;
     ModalDriver driver(300);
-    QElapsedTimer clock;
-    clock.start();
     form.show();
-    // A silent server does not hold the window back.
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
-    // The request starts once the window is painted and is still running then: show() did
-    // not wait for it.
+    // A silent server does not hold the window back: show() returns before the request is
+    // even made, which happens once the window is painted, and it is still running then.
+    QVERIFY(!requestRunning(form));
     QTRY_VERIFY(requestRunning(form));
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!requestRunning(form), kTestTimeoutMs + 5000);
@@ -290,13 +324,16 @@ void VersionTest::startUpFailureLeavesNoticeEmpty() {
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
 }
 
-// The network library is loaded by the first check, from beside the code that asks for it
-// (here beside this test program, as the window's library finds it beside itself); the
-// window's library does not need it to start.
+// The network plugin is loaded by the first check, from the plugin folder (beside the window's
+// library in the program; here the build's folder); the window's library does not need it to
+// start.
 void VersionTest::networkLoadsOnlyForACheck() {
-    QVERIFY(platform::LoadSymbolBesideThisBinary(httpget::kLibrary, httpget::kStartSymbol));
-    QVERIFY(!platform::LoadSymbolBesideThisBinary(httpget::kLibrary, "no_such_entry"));
-    QVERIFY(!platform::LoadSymbolBesideThisBinary("reactonomix_no_such_library.so", "x"));
+    QVERIFY(plugins::load<httpget::Plugin>(httpget::kPluginFile));
+    plugins::Failure failure = plugins::Failure::None;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("reactonomix_no_such_plugin.so: no such file"));
+    QVERIFY(!plugins::load<httpget::Plugin>("reactonomix_no_such_plugin.so", &failure));
+    QCOMPARE(failure, plugins::Failure::Missing);
 #ifdef Q_OS_LINUX
     QProcess ldd;
     ldd.start("ldd", {REACTONOMIX_PROGRAM_DIR "/reactonomix_window.so"});
@@ -306,6 +343,61 @@ void VersionTest::networkLoadsOnlyForACheck() {
     QVERIFY2(libraries.contains("libQt6Widgets"), libraries.constData());
     QVERIFY2(!libraries.contains("libQt6Network"), libraries.constData());
 #endif
+}
+
+// Without a network plugin that may be loaded no request is made, and the menu command says the
+// check could not be made, not that there is no newer version; the start-up check stays quiet.
+// Before, a missing plugin answered "There is not newer version.", a cut one ended the program
+// with SIGBUS and a FIFO hung it.
+void VersionTest::noCheckWithoutNetworkPlugin_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("reason");  // on standard error
+    QTest::newRow("missing") << "missing" << QString() << "no such file";
+    QTest::newRow("fifo") << "fifo" << QString() << "not a regular file";
+    QTest::newRow("cut to 1 kB") << "cut to 1 kB" << kNetworkPlugin << "cut short";
+    QTest::newRow("cut in half") << "cut in half" << kNetworkPlugin << "cut short";
+    QTest::newRow("unstamped") << "copy" << STUB_DIR "/stub_unstamped.so"
+                               << "not stamped";
+    QTest::newRow("plot plugin instead")
+        << "copy" << REACTONOMIX_PROGRAM_DIR "/reactonomix_chart.so"
+        << "another part or version";
+    QTest::newRow("another interface") << "copy" << STUB_DIR "/stub_network_otherinterface.so"
+                                       << "does not serve";
+}
+
+void VersionTest::noCheckWithoutNetworkPlugin() {
+    QFETCH(QString, kind);
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    FakeServer server(FakeServer::Answer, httpResponse("200 OK", "0.1.2\n"));
+    ServerHost = server.host();
+    PluginFolder plugins;
+    QVERIFY(makeLibraryStandIn(kind, source, plugins.network()));
+    // Said once: the plugin is not tried again.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^" + QRegularExpression::escape(plugins.network()) + ": .*" + reason));
+
+    TForm1 form;
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+    form.MenuItem15Click();
+    QCOMPARE(driver.texts, QStringList{kNoCheck});
+    QVERIFY(!CheckNewVersion());
+
+    // The start-up check's request: answered at once, as made without a request.
+    bool answered = false;
+    VersionAnswer answer;
+    RequestVersionCheck(&form, [&](const VersionAnswer& a) {
+        answered = true;
+        answer = a;
+    });
+    QTRY_VERIFY(answered);
+    QVERIFY(!answer.made);
+    QVERIFY(!answer.newer);
+    QCOMPARE(server.connections, 0);
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('\n')));
 }
 
 QTEST_MAIN(VersionTest)

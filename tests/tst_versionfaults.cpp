@@ -14,12 +14,20 @@
 #include "commonproc.h"
 #include "httpanswer.h"
 #include "testsupport.h"
+#include "versiontesting.h"
 
 using namespace commonproc;
 
 namespace {
 
 constexpr int kTimeoutMs = 1000;
+// The check's bounds (versioncheck.cpp) and the piece it reads at a time (httpget.cpp): what it
+// takes from a connection can pass the header and body bounds by one piece at most.
+constexpr qint64 kMaxReceived = 16384 + 4096 + 4096;
+// One clock bounds the whole check. A clock restarted by every byte would let the dripping
+// server (a byte a second, 45 bytes) hold a check for 45 s; the slack beyond the time-out is
+// for a sanitizer build on a busy machine, far below that.
+constexpr int kSlackMs = 10000;
 
 enum class Behaviour { Answer, ResetAfter, Drip, EndlessHeader, EndlessBody };
 
@@ -93,7 +101,7 @@ private:
     QByteArray bytes_;
 };
 
-// A line of /proc/self/status as a number ("Threads", "VmHWM" in kB); -1 where there is none.
+// A line of /proc/self/status as a number ("Threads"); -1 where there is none.
 qint64 processStatus(const QByteArray& key) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -176,7 +184,6 @@ void VersionFaultsTest::hostileServer() {
     ServerHost =
         bytes == "refuse" ? QStringLiteral("127.0.0.1:%1").arg(closedPort()) : server.host();
     const qint64 threads = processStatus("Threads");
-    const qint64 peak = processStatus("VmHWM");
 
     // A cut-off answer used to pass as whole now and then: ask often enough to see it.
     const int tries = behaviour == Behaviour::Answer || behaviour == Behaviour::ResetAfter ? 40 : 1;
@@ -188,15 +195,25 @@ void VersionFaultsTest::hostileServer() {
         QCOMPARE(CheckNewVersion(), newer);
         took = qMax(took, clock.elapsed());
     }
-    // The clock is the whole check's; a little more for the event loop to come round.
-    QVERIFY2(took < kTimeoutMs + 500, qPrintable(QString::number(took)));
+    QVERIFY2(took < kTimeoutMs + kSlackMs, qPrintable(QString::number(took)));
 
     // Nothing left running: the connection is closed, no thread stays behind.
     if (bytes != "refuse") QTRY_VERIFY_WITH_TIMEOUT(server.clientClosed, 2000);
     if (threads > 0) QCOMPARE(processStatus("Threads"), threads);
-    if (peak > 0)
-        QVERIFY2(processStatus("VmHWM") - peak < 64 * 1024,
-                 qPrintable(QString::number(processStatus("VmHWM") - peak)));
+
+    // What one check takes in is bounded, whatever the server sends: counted, not guessed from
+    // the process's memory, which a sanitizer's quarantine inflates.
+    server.clientClosed = false;
+    QObject context;
+    bool answered = false;
+    qint64 received = -1;
+    testing::RequestVersionCheckCounted(&context, [&](const VersionAnswer& a, qint64, qint64 in) {
+        answered = true;
+        received = in;
+        QCOMPARE(a.newer, newer);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, kTimeoutMs + kSlackMs);
+    QVERIFY2(received >= 0 && received <= kMaxReceived, qPrintable(QString::number(received)));
     // The program goes on: the next check with a sound server works.
     HostileServer sound(Behaviour::Answer, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n0.1.2");
     ServerHost = sound.host();

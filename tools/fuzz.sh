@@ -12,8 +12,10 @@ cmake --build --preset fuzz
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/crashes
-for target in fuzz_parsevalue fuzz_settingsfile fuzz_descriptor fuzz_report fuzz_versionanswer \
-  fuzz_cliargs fuzz_clirow; do
+# Every target fuzz/CMakeLists.txt builds, as it lists them.
+mapfile -t targets <build-fuzz/fuzz/targets.txt
+[ "${#targets[@]}" -gt 0 ] || { echo "fuzz.sh: no fuzz targets listed" >&2; exit 1; }
+for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
   echo "== $target: ${seconds} s"

@@ -30,11 +30,15 @@ void TForm1::MenuItem7Click() {
 void TForm1::MenuItem15Click() {
     if (UserSettings.OfflineMode) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool newer = CheckNewVersion();
+    const VersionAnswer answer = CheckVersionNow();
     QApplication::restoreOverrideCursor();
-    const QString text =
-        newer ? NewVersionText()
-              : QCoreApplication::translate("frmmain", "There is not newer version.", "message16");
+    QString text;
+    if (!answer.made)  // without its network plugin there is nothing to say about versions
+        text = tr("The version check could not be made: its network library could not be loaded.");
+    else if (answer.newer)
+        text = NewVersionText();
+    else
+        text = QCoreApplication::translate("frmmain", "There is not newer version.", "message16");
     QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
 }
 

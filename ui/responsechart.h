@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QtPlugin>
+
 #include "chartplan.h"
 
 class QWidget;
 
 // The plot of the Response tab as the window sees it. Its one implementation lives in the plot
-// module (reactonomix_chart), which the window loads when the tab is first shown, so the plot
-// library is not mapped at start-up. The widget belongs to the parent given to the factory, and
+// plugin (reactonomix_chart), which the window loads when the tab is first shown, so the plot
+// library is not mapped at start-up. The widget belongs to the parent given to the plugin, and
 // deleting the widget deletes the chart.
 class ResponseChart {
 public:
@@ -20,6 +22,21 @@ public:
     virtual double xAtPixel(double px) const = 0;
 };
 
-// The module's factory: extern "C" ResponseChart* reactonomix_make_chart(QWidget* parent).
-using MakeResponseChart = ResponseChart* (*)(QWidget* parent);
-constexpr char kMakeResponseChart[] = "reactonomix_make_chart";
+// The plot plugin's interface. Its IID names the version of this header's classes: change it
+// whenever they change, so that a plugin built against other ones is refused, not called.
+class ResponseChartPlugin {
+public:
+    virtual ~ResponseChartPlugin() = default;
+    // A new chart in `parent`; nullptr if none can be made.
+    virtual ResponseChart* makeChart(QWidget* parent) = 0;
+};
+
+#define REACTONOMIX_CHART_IID "hu.penniware.reactonomix.ResponseChart/1"
+Q_DECLARE_INTERFACE(ResponseChartPlugin, REACTONOMIX_CHART_IID)
+
+// The plugin's file, found in the plugin folder (pluginload.h).
+#ifdef Q_OS_WIN
+inline constexpr char kChartPluginFile[] = "reactonomix_chart.dll";
+#else
+inline constexpr char kChartPluginFile[] = "reactonomix_chart.so";
+#endif

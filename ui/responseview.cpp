@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platformload.h"
-#include "responsechart.h"
 #include "responsechartplan.h"
 
 using namespace circuit;
@@ -27,8 +25,8 @@ QString decibels(double v) {
 
 }  // namespace
 
-ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const char* chartLibrary)
-    : QWidget(parent), model_(model), chartLibrary_(chartLibrary) {
+ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QString& chartPlugin)
+    : QWidget(parent), model_(model), chartPlugin_(chartPlugin) {
     stack_ = new QStackedLayout(this);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
@@ -102,24 +100,37 @@ QWidget* ResponseView::plot() const {
 }
 
 void ResponseView::showNotice(const QString& text) {
-    notice_->setText(chartMissing_ ? tr("The plot cannot be shown: its library is missing.")
-                                   : text);
+    switch (chartFailure_) {
+        case plugins::Failure::None:
+            notice_->setText(text);
+            break;
+        case plugins::Failure::Missing:
+            notice_->setText(tr("The plot cannot be shown: its library is missing."));
+            break;
+        case plugins::Failure::Refused:
+            notice_->setText(tr("The plot cannot be shown: its library could not be loaded."));
+            break;
+    }
     stack_->setCurrentWidget(notice_);
 }
 
 void ResponseView::ensurePlot() {
-    if (chart_ || chartMissing_) return;
-    const auto make = reinterpret_cast<MakeResponseChart>(
-        platform::LoadSymbolBesideThisBinary(chartLibrary_.constData(), kMakeResponseChart));
-    if (!make) {
-        chartMissing_ = true;
+    if (chart_ || chartFailure_ != plugins::Failure::None) return;
+    auto* plugin = plugins::load<ResponseChartPlugin>(chartPlugin_, &chartFailure_);
+    ResponseChart* chart = plugin ? plugin->makeChart(plotPage_) : nullptr;
+    if (!chart || !chart->widget()) {
+        delete chart;  // a chart without a widget has no owner
+        if (plugin) {
+            qWarning("%s: made no chart", qPrintable(chartPlugin_));
+            chartFailure_ = plugins::Failure::Refused;
+        }
         showNotice({});
         return;
     }
+    chart_ = chart;
     auto* layout = new QVBoxLayout(plotPage_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    chart_ = make(plotPage_);
     chart_->widget()->installEventFilter(this);
     readout_ = new QLabel(plotPage_);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));

@@ -8,10 +8,11 @@
 #include "analysis.h"
 #include "designmodel.h"
 #include "partsoverlay.h"
+#include "pluginload.h"
+#include "responsechart.h"
 
 class QLabel;
 class QStackedLayout;
-class ResponseChart;
 
 // The frequency response of the model's design, as the circuit is drawn. The plot and its
 // library are loaded the first time the view is shown, so the window starts without them.
@@ -19,41 +20,29 @@ class ResponseView : public QWidget {
     Q_OBJECT
 
 public:
-#ifdef Q_OS_WIN
-    static constexpr char kChartLibrary[] = "reactonomix_chart.dll";
-#else
-    static constexpr char kChartLibrary[] = "reactonomix_chart.so";
-#endif
-
-    // Follows `model`; the plot is drawn by `chartLibrary`, found beside the binary this view
-    // is linked into.
+    // Follows `model`; the plot is drawn by the plugin `chartPlugin`, a file in the plugin folder
+    // or a full path (pluginload.h).
     explicit ResponseView(const DesignModel* model, QWidget* parent = nullptr,
-                          const char* chartLibrary = kChartLibrary);
+                          const QString& chartPlugin = kChartPluginFile);
 
     // Why there is no curve (empty while there is one). The view shows it instead of the plot;
-    // if the plot's library is missing, it says that instead.
+    // if the plot's plugin is missing or was refused, it says that instead.
     QString noticeText() const;
     // Why the model holds no design, in the words the tab and the exports use.
     static QString noCurveText(DesignModel::Missing why);
 
     // The plot's widget (a QCustomPlot), made on first show; nullptr before, or without its
-    // library.
+    // plugin.
     QWidget* plot() const;
-    QLabel* readout() const {
-        return readout_;
-    }
+    QLabel* readout() const { return readout_; }
     // The computed points behind the curves (empty without a design, until shown).
-    const std::vector<circuit::ResponsePoint>& points() const {
-        return points_;
-    }
+    const std::vector<circuit::ResponsePoint>& points() const { return points_; }
 
     // The readout for the point nearest to `hz` (frequency in the module's unit and the values).
     QString readoutAt(double hz) const;
 
     // --- Real parts: worked out by the Parts tab, drawn over the ideal curves -----------------
-    const PartsOverlay& partsOverlay() const {
-        return overlay_;
-    }
+    const PartsOverlay& partsOverlay() const { return overlay_; }
 
 public slots:
     // Replaces the overlay; it is dropped with every change of the model.
@@ -75,7 +64,7 @@ private:
     void showNotice(const QString& text);
 
     const DesignModel* model_;
-    QByteArray chartLibrary_;
+    QString chartPlugin_;
     PartsOverlay overlay_;
 
     bool pointsDue_ = false;  // the curves of the model's design are still to be computed
@@ -85,6 +74,7 @@ private:
     QLabel* notice_ = nullptr;
     QWidget* plotPage_ = nullptr;
     ResponseChart* chart_ = nullptr;  // its widget's parent, plotPage_, owns it
-    bool chartMissing_ = false;       // the library could not be loaded: no more tries
+    // Why the plugin gave no chart; once it failed, it is not tried again.
+    plugins::Failure chartFailure_ = plugins::Failure::None;
     QLabel* readout_ = nullptr;
 };
