@@ -2,15 +2,25 @@
 
 #include <array>
 
+#include "cliargs.h"
 #include "csv.h"
 #include "moduletable.h"
+#include "textlimit.h"
+#include "valuetext.h"
 #include "worksheetrules.h"
 
 namespace cli {
 
+void AppendValueText(std::string& out, double value) {
+    const std::size_t before = out.size();
+    valuetext::appendShown(out, value);
+    if (out.size() == before) out.push_back('0');
+}
+
 std::string ValueText(double value) {
-    const QString text = formatValue(value);
-    return text.isEmpty() ? std::string("0") : text.toStdString();
+    std::string text;
+    AppendValueText(text, value);
+    return text;
 }
 
 QString CalculationFailure(const QString& moduleName) {
@@ -93,11 +103,12 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
     }
     std::array<double, kSlots> values{};
     for (std::size_t c = 0; c < columns; ++c) {
-        const std::optional<double> v = parseValue(QString::fromUtf8(fields[c]));
+        const std::optional<double> v = valuetext::read(fields[c]);
         if (!v) {
             const QString symbol =
                 DescriptorField(commonproc::InputDescriptors[layout.module][layout.slotOf[c]], 1);
             error = "bad value for " + symbol.toStdString() + ": \"" + fields[c] + "\"";
+            if (fields[c].size() > std::size_t(kMaxTextLength)) error += kOverLongNote;
             return finish(RowStatus::BadInput);
         }
         values[layout.slotOf[c]] = *v;
@@ -110,7 +121,7 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
     }
     for (int slot : layout.outputSlots) {
         out.push_back(',');
-        out += ValueText(commonproc::GetModuleOutput(index, Slot(slot)));
+        AppendValueText(out, commonproc::GetModuleOutput(index, Slot(slot)));
     }
     out += ",\n";
     return RowStatus::Ok;

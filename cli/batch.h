@@ -14,6 +14,7 @@ namespace cli {
 // A value as the worksheet shows it, with "." as the decimal point; "0" where the worksheet
 // would leave the cell empty, so every output column holds a number.
 std::string ValueText(double value);
+void AppendValueText(std::string& out, double value);
 
 // What a failed calculation reports: the module gives no more than its false result.
 QString CalculationFailure(const QString& moduleName);

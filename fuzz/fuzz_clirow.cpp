@@ -2,7 +2,8 @@
 // the standard input (a header line, then rows), read through the same line reader, splitter
 // and row handling as the program. Every row written back is one line that splits into the
 // header's columns, the outputs and the error column, holds the row's own fields unchanged,
-// and has an error exactly when the row was refused. The splitter and quoter round-trip.
+// and has an error exactly when the row was refused, which is exactly when the window would
+// refuse one of its fields typed into a cell. The splitter and quoter round-trip.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "csv.h"
 #include "fuzzcheck.h"
 #include "moduletable.h"
+#include "worksheetrules.h"
 
 using namespace cli;
 
@@ -110,6 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A good row has a number in every output column.
         if (status == RowStatus::Ok)
             for (std::size_t c = columns; c + 1 < width; ++c) FUZZ_CHECK(!written[c].empty());
+        // The batch reads each field as the window reads the same text typed into a cell.
+        if (splitOk && fields.size() == columns) {
+            bool allRead = true;
+            for (const std::string& field : fields)
+                allRead =
+                    allRead && parseValue(QString::fromUtf8(field.data(), qsizetype(field.size())));
+            FUZZ_CHECK(allRead == (status != RowStatus::BadInput));
+        }
     }
     return 0;
 }

@@ -293,10 +293,9 @@ void TForm1::CheckBox1Change() {
 void TForm1::MenuItem18Click() {
     FinishCellEdit();
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        std::optional<double> number = parseValue(StringGrid1->valueText(row));
-        if (number && !readsBackAsShown(*number)) number.reset();  // would change on next F3
-        const double value = number.value_or(0.0);
-        StringGrid1->setValueText(row, value == 0.0 ? QStringLiteral("0") : formatValue(value));
+        const std::optional<double> number = parseValue(StringGrid1->valueText(row));
+        // Written back so that the next F3 and the report read the very number sent now.
+        StringGrid1->setValueText(row, inputCellText(number.value_or(0.0)));
         if (!number) {
             ShowInformation(
                 QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
@@ -305,7 +304,7 @@ void TForm1::MenuItem18Click() {
             Response->clearCurve(ResponseView::NoCurve::CalculationFailed);
             return;
         }
-        SetModuleInput(CurrentModule, static_cast<Slot>(row), value);
+        SetModuleInput(CurrentModule, static_cast<Slot>(row), *number);
     }
     if (CalculateModule(CurrentModule)) {
         Response->setDesign(circuit::currentDesign(CurrentModule));
