@@ -34,6 +34,7 @@ bool LayoutFromHeader(int module, const std::vector<std::string>& header, CsvLay
                       QString& error) {
     layout = CsvLayout{};
     layout.module = module;
+    layout.calculator = commonproc::ModuleAt(static_cast<ModuleIndex>(module));
     QStringList symbols;
     for (int s = 0; s < kSlots; ++s)
         symbols << DescriptorField(commonproc::InputDescriptors[module][s], 1);
@@ -77,6 +78,31 @@ void AppendBadRow(const CsvLayout& layout, std::string_view reason, std::string&
     out.push_back('\n');
 }
 
+namespace {
+
+// The rest of a row whose inputs were all read: calculate and append the outputs and the empty
+// error column, or empty outputs and the failure.
+RowStatus AppendCalculated(const CsvLayout& layout, const std::array<double, kSlots>& values,
+                           std::string& out, std::string& error) {
+    CircuitModule& calculator = *layout.calculator;
+    for (int s = 0; s < kSlots; ++s) calculator.SetInputValue(Slot(s), values[s]);
+    if (!calculator.Calculate()) {
+        error = "calculation failed";
+        out.append(layout.outputSlots.size() + 1, ',');
+        out += error;
+        out.push_back('\n');
+        return RowStatus::Failed;
+    }
+    for (int slot : layout.outputSlots) {
+        out.push_back(',');
+        AppendValueText(out, calculator.GetOutputValue(Slot(slot)));
+    }
+    out += ",\n";
+    return RowStatus::Ok;
+}
+
+}  // namespace
+
 RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fields, bool splitOk,
                      std::string& out, std::string& error) {
     error.clear();
@@ -90,16 +116,16 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
         if (c > 0) out.push_back(',');
         if (c < fields.size()) AppendCsvField(out, fields[c]);
     }
-    auto finish = [&](RowStatus status) {
+    auto refuse = [&]() {
         out.append(layout.outputSlots.size() + 1, ',');
         AppendCsvField(out, error);
         out.push_back('\n');
-        return status;
+        return RowStatus::BadInput;
     };
     if (fields.size() != columns) {
         error =
             std::to_string(fields.size()) + " fields, the header has " + std::to_string(columns);
-        return finish(RowStatus::BadInput);
+        return refuse();
     }
     std::array<double, kSlots> values{};
     for (std::size_t c = 0; c < columns; ++c) {
@@ -109,22 +135,40 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
                 DescriptorField(commonproc::InputDescriptors[layout.module][layout.slotOf[c]], 1);
             error = "bad value for " + symbol.toStdString() + ": \"" + fields[c] + "\"";
             if (fields[c].size() > std::size_t(kMaxTextLength)) error += kOverLongNote;
-            return finish(RowStatus::BadInput);
+            return refuse();
         }
         values[layout.slotOf[c]] = *v;
     }
-    const auto index = static_cast<ModuleIndex>(layout.module);
-    for (int s = 0; s < kSlots; ++s) commonproc::SetModuleInput(index, s, values[s]);
-    if (!commonproc::CalculateModule(index)) {
-        error = "calculation failed";
-        return finish(RowStatus::Failed);
+    return AppendCalculated(layout, values, out, error);
+}
+
+RowStatus ProcessLine(const CsvLayout& layout, std::string_view line,
+                      std::vector<std::string>& fields, std::string& out, std::string& error) {
+    // A plain line of good values is read in place: its fields are its text between commas,
+    // and written back they are the line itself.
+    const std::size_t columns = layout.slotOf.size();
+    std::array<double, kSlots> values{};
+    std::size_t column = 0, start = 0;
+    bool plain = true;
+    while (true) {
+        std::size_t end = start;
+        for (; end < line.size() && line[end] != ','; ++end)
+            plain = plain && line[end] != '"' && line[end] != '\r' && line[end] != '\n';
+        if (!plain || column == columns) break;  // not plain, or a field too many
+        const std::optional<double> v = valuetext::read(line.substr(start, end - start));
+        if (!v) break;
+        values[layout.slotOf[column++]] = *v;
+        if (end == line.size()) {
+            if (column < columns) break;  // a field too few
+            error.clear();
+            out.append(line);
+            return AppendCalculated(layout, values, out, error);
+        }
+        start = end + 1;
     }
-    for (int slot : layout.outputSlots) {
-        out.push_back(',');
-        AppendValueText(out, commonproc::GetModuleOutput(index, Slot(slot)));
-    }
-    out += ",\n";
-    return RowStatus::Ok;
+    // Quotes, a fault or a field too many or too few: the general way, which names the fault.
+    const bool splitOk = SplitCsvLine(line, fields);
+    return ProcessRow(layout, fields, splitOk, out, error);
 }
 
 }  // namespace cli

@@ -50,7 +50,10 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over the bytes: find_first_of would search the set once per byte.
+    bool plain = true;
+    for (char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out.append(field);
         return;
     }

@@ -357,8 +357,7 @@ int Batch(int index) {
         } else if (line.empty()) {
             continue;
         } else {
-            const bool splitOk = SplitCsvLine(line, fields);
-            status = ProcessRow(layout, fields, splitOk, out, rowError);
+            status = ProcessLine(layout, line, fields, out, rowError);
         }
         if (status != RowStatus::Ok) {
             anyBad = anyBad || status == RowStatus::BadInput;

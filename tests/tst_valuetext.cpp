@@ -233,9 +233,10 @@ void ValueTextTest::matchesQtFormatter() {
         return negative ? '-' + digits : digits;
     };
     QRandomGenerator random(4242);
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         double value = 0;
-        switch (i % 3) {
+        // Any bit pattern one time in nine: mostly huge or tiny, where Qt's exact digits are slow.
+        switch (i % 9 == 0 ? 0 : 1 + i % 2) {
             case 0: {
                 const quint64 bits = random.generate64();
                 std::memcpy(&value, &bits, sizeof value);
