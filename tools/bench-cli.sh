@@ -3,8 +3,9 @@
 # (default 11), file to file, through the program and through bench_cli_floor (a plain loop:
 # std::from_chars, the module's formulas on plain doubles, std::to_chars), RUNS times each
 # (default 7), taken in turn so a drift of the machine's speed hits both alike. Prints the
-# median seconds of each, their ratio, the program's peak memory, and the same steps timed
-# in-process without I/O. Not a test: run it by hand.
+# median wall and processor seconds of each, their ratios, the program's peak memory, and the
+# same steps timed in-process without I/O. Usage: tools/bench-cli.sh [ROWS [MODULE [RUNS]]].
+# Not a test: run it by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
@@ -23,26 +24,29 @@ awk -v n="$rows" 'BEGIN { srand(7); print "f,Z";
   for (i = 0; i < n; i++) printf "%.4f,%.2f\n", 0.1 + rand() * 99.9, 4 + rand() * 596 }' \
   > "$work/rows.csv"
 
-seconds() {  # wall seconds of one run of "$@" < rows.csv > out.csv
-  local start end
-  start=$(date +%s%N)
-  "$@" < "$work/rows.csv" > "$work/out.csv"
-  end=$(date +%s%N)
-  echo "$(( (end - start) / 1000 ))e-6"
+# One run of "$@" < rows.csv > out.csv: its wall seconds and processor seconds (user + system),
+# the steadier figure on a busy machine.
+run() {
+  /usr/bin/time -f "%e %U %S" -o "$work/time.txt" "$@" < "$work/rows.csv" > "$work/out.csv"
+  awk '{ print $1, $2 + $3 }' "$work/time.txt"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {  # of column $1
+  cut -d' ' -f"$1" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
-seconds "$program" calc "$module" --csv >/dev/null  # warm the caches once for both
+run "$program" calc "$module" --csv >/dev/null  # warm the caches once for both
 for ((i = 0; i < runs; i++)); do
-  seconds "$program" calc "$module" --csv >> "$work/program.txt"
-  seconds "$floor" "$module" >> "$work/floor.txt"
+  run "$program" calc "$module" --csv >> "$work/program.txt"
+  run "$floor" "$module" >> "$work/floor.txt"
 done
-p=$(median < "$work/program.txt")
-f=$(median < "$work/floor.txt")
-awk -v p="$p" -v f="$f" -v n="$rows" -v r="$runs" 'BEGIN {
-  printf "program: %.3f s = %.0f rows/s (median of %d)\n", p, n / p, r
-  printf "floor:   %.3f s = %.0f rows/s (median of %d)\n", f, n / f, r
-  printf "ratio:   %.2f (program / floor)\n", p / f }'
+awk -v pw="$(median 1 < "$work/program.txt")" -v pc="$(median 2 < "$work/program.txt")" \
+  -v fw="$(median 1 < "$work/floor.txt")" -v fc="$(median 2 < "$work/floor.txt")" \
+  -v n="$rows" -v r="$runs" 'BEGIN {
+  printf "medians of %d runs, %d rows:\n", r, n
+  printf "program: %.3f s wall, %.3f s processor = %.0f rows per processor second\n", pw, pc, n / pc
+  printf "floor:   %.3f s wall, %.3f s processor = %.0f rows per processor second\n", fw, fc, n / fc
+  printf "ratio:   %.2f wall, %.2f processor (program / floor)\n", pw / fw, pc / fc }'
 /usr/bin/time -f "program: %M kB peak memory" "$program" calc "$module" --csv \
   < "$work/rows.csv" > /dev/null
 "./build-bench/bench/bench_cli_rows" "$module" "$work/rows.csv"
