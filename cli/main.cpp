@@ -330,7 +330,7 @@ int Batch(int index) {
     LineReader reader(
         [](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, stdin); },
         kMaxCsvLine);
-    std::string line;
+    std::string_view line;
     bool tooLong = false;
     std::vector<std::string> fields;
     if (!reader.next(line, tooLong)) {

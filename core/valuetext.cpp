@@ -88,8 +88,19 @@ bool isExactHalf(double value) {
 }  // namespace
 
 std::optional<double> read(std::string_view text) {
+    if (text.size() <= std::size_t(kMaxTextLength)) {
+        // Most values are plain unsigned decimals, which from_chars takes whole by itself; its
+        // own forms beyond the grammar ("inf", "nan", a leading "-") never start with a digit
+        // or a point, and anything it stops short of goes the grammar's way.
+        if (!text.empty() && (isDigit(text[0]) || text[0] == '.')) {
+            double value = 0.0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (end == text.data() + text.size() && error == std::errc()) return value;
+        }
+        return readWhole(text);
+    }
     const std::optional<double> whole = readWhole(text);
-    if (text.size() <= std::size_t(kMaxTextLength)) return whole;
     // Guard the cut, not the number: the first 255 characters must already say the same.
     const std::optional<double> cut = readWhole(text.substr(0, kMaxTextLength));
     if (!whole || !cut || *whole != *cut) return std::nullopt;
