@@ -12,6 +12,7 @@
 
 #include "batch.h"
 #include "cliargs.h"
+#include "csv.h"
 #include "fuzzcheck.h"
 #include "moduletable.h"
 #include "textlimit.h"
