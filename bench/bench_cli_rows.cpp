@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
     std::size_t bytes = 0, bad = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& line : lines) {
-        const bool splitOk = cli::SplitCsvLine(line, fields);
-        if (cli::ProcessRow(layout, fields, splitOk, out, rowError) != cli::RowStatus::Ok) ++bad;
+        if (cli::ProcessLine(layout, line, fields, out, rowError) != cli::RowStatus::Ok) ++bad;
         if (out.size() >= (1 << 16)) {
             bytes += out.size();
             out.clear();

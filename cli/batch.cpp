@@ -2,15 +2,25 @@
 
 #include <array>
 
+#include "cliargs.h"
 #include "csv.h"
 #include "moduletable.h"
+#include "textlimit.h"
+#include "valuetext.h"
 #include "worksheetrules.h"
 
 namespace cli {
 
+void AppendValueText(std::string& out, double value) {
+    const std::size_t before = out.size();
+    valuetext::appendShown(out, value);
+    if (out.size() == before) out.push_back('0');
+}
+
 std::string ValueText(double value) {
-    const QString text = formatValue(value);
-    return text.isEmpty() ? std::string("0") : text.toStdString();
+    std::string text;
+    AppendValueText(text, value);
+    return text;
 }
 
 QString CalculationFailure(const QString& moduleName) {
@@ -24,7 +34,8 @@ bool LayoutFromHeader(int module, const std::vector<std::string>& header, CsvLay
                       QString& error) {
     layout = CsvLayout{};
     layout.module = module;
-    const CircuitModule& calculator = *commonproc::ModuleAt(ModuleIndex(module));
+    layout.calculator = commonproc::ModuleAt(ModuleIndex(module));
+    const CircuitModule& calculator = *layout.calculator;
     QStringList symbols;
     for (int s = 0; s < kSlots; ++s) symbols << calculator.Input(Slot(s)).symbolText();
     std::array<bool, kSlots> seen{};
@@ -65,6 +76,31 @@ void AppendBadRow(const CsvLayout& layout, std::string_view reason, std::string&
     out.push_back('\n');
 }
 
+namespace {
+
+// The rest of a row whose inputs were all read: calculate and append the outputs and the empty
+// error column, or empty outputs and the failure.
+RowStatus AppendCalculated(const CsvLayout& layout, const CircuitModule::Values& values,
+                           std::string& out, std::string& error) {
+    // The module's pure step: the figures of this row only, no stored state.
+    const CircuitModule::Outcome outcome = layout.calculator->Evaluate(values);
+    if (!outcome.ok) {
+        error = "calculation failed";
+        out.append(layout.outputSlots.size() + 1, ',');
+        out += error;
+        out.push_back('\n');
+        return RowStatus::Failed;
+    }
+    for (int slot : layout.outputSlots) {
+        out.push_back(',');
+        AppendValueText(out, outcome.outputs[slot]);
+    }
+    out += ",\n";
+    return RowStatus::Ok;
+}
+
+}  // namespace
+
 RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fields, bool splitOk,
                      std::string& out, std::string& error) {
     error.clear();
@@ -78,40 +114,59 @@ RowStatus ProcessRow(const CsvLayout& layout, const std::vector<std::string>& fi
         if (c > 0) out.push_back(',');
         if (c < fields.size()) AppendCsvField(out, fields[c]);
     }
-    auto finish = [&](RowStatus status) {
+    auto refuse = [&]() {
         out.append(layout.outputSlots.size() + 1, ',');
         AppendCsvField(out, error);
         out.push_back('\n');
-        return status;
+        return RowStatus::BadInput;
     };
     if (fields.size() != columns) {
         error =
             std::to_string(fields.size()) + " fields, the header has " + std::to_string(columns);
-        return finish(RowStatus::BadInput);
+        return refuse();
     }
-    const CircuitModule& calculator = *commonproc::ModuleAt(ModuleIndex(layout.module));
+    const CircuitModule& calculator = *layout.calculator;
     CircuitModule::Values values{};
     for (std::size_t c = 0; c < columns; ++c) {
-        const std::optional<double> v = parseValue(QString::fromUtf8(fields[c]));
+        const std::optional<double> v = valuetext::read(fields[c]);
         if (!v) {
             const std::string symbol = calculator.Input(Slot(layout.slotOf[c])).symbol;
             error = "bad value for " + symbol + ": \"" + fields[c] + "\"";
-            return finish(RowStatus::BadInput);
+            if (fields[c].size() > std::size_t(kMaxTextLength)) error += kOverLongNote;
+            return refuse();
         }
         values[layout.slotOf[c]] = *v;
     }
-    // The module's pure step: the figures of this row only, no stored state.
-    const CircuitModule::Outcome outcome = calculator.Evaluate(values);
-    if (!outcome.ok) {
-        error = "calculation failed";
-        return finish(RowStatus::Failed);
+    return AppendCalculated(layout, values, out, error);
+}
+
+RowStatus ProcessLine(const CsvLayout& layout, std::string_view line,
+                      std::vector<std::string>& fields, std::string& out, std::string& error) {
+    // A plain line of good values is read in place: its fields are its text between commas,
+    // and written back they are the line itself.
+    const std::size_t columns = layout.slotOf.size();
+    CircuitModule::Values values{};
+    std::size_t column = 0, start = 0;
+    bool plain = true;
+    while (true) {
+        std::size_t end = start;
+        for (; end < line.size() && line[end] != ','; ++end)
+            plain = plain && line[end] != '"' && line[end] != '\r' && line[end] != '\n';
+        if (!plain || column == columns) break;  // not plain, or a field too many
+        const std::optional<double> v = valuetext::read(line.substr(start, end - start));
+        if (!v) break;
+        values[layout.slotOf[column++]] = *v;
+        if (end == line.size()) {
+            if (column < columns) break;  // a field too few
+            error.clear();
+            out.append(line);
+            return AppendCalculated(layout, values, out, error);
+        }
+        start = end + 1;
     }
-    for (int slot : layout.outputSlots) {
-        out.push_back(',');
-        out += ValueText(outcome.outputs[slot]);
-    }
-    out += ",\n";
-    return RowStatus::Ok;
+    // Quotes, a fault or a field too many or too few: the general way, which names the fault.
+    const bool splitOk = SplitCsvLine(line, fields);
+    return ProcessRow(layout, fields, splitOk, out, error);
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "moduletable.h"
+#include "textlimit.h"
 #include "worksheetrules.h"
 
 namespace cli {
@@ -96,9 +97,10 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             const std::optional<double> watts = parseValue(text);
             inv.power = watts.value_or(0);
             if (!watts || !(inv.power > 0) || inv.power > kMaxPower)
-                fail(QStringLiteral("--power needs watts above 0, at most %1, not \"%2\"")
+                fail(QStringLiteral("--power needs watts above 0, at most %1, not \"%2\"%3")
                          .arg(kMaxPower)
-                         .arg(text));
+                         .arg(text,
+                              QLatin1String(text.size() > kMaxTextLength ? kOverLongNote : "")));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (inv.command == Command::None) {
@@ -189,6 +191,7 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
         if (!value) {
             parsed.error = InputError::BadValue;
             parsed.message = QStringLiteral("bad value for %1: \"%2\"").arg(symbol, text);
+            if (text.size() > kMaxTextLength) parsed.message += QLatin1String(kOverLongNote);
             return parsed;
         }
         given[slot] = true;

@@ -22,6 +22,11 @@ constexpr double kMaxPower = 1e6;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+// Added to the message of a refused value longer than the 255 characters a value is read from:
+// such a text is not cut, it is refused unless the cut would leave it the same number.
+inline constexpr const char* kOverLongNote =
+    " (longer than 255 characters, and not the same number when cut there)";
+
 struct Invocation {
     Command command = Command::None;
     bool help = false;        // -h/--help: of the program, or of the command when one is named

@@ -50,7 +50,10 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over the bytes: find_first_of would search the set once per byte.
+    bool plain = true;
+    for (char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out.append(field);
         return;
     }
@@ -79,7 +82,14 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(std::string& line, bool& tooLong) {
-    line.clear();
+    std::string_view view;
+    const bool more = next(view, tooLong);
+    line.assign(view);
+    return more;
+}
+
+bool LineReader::next(std::string_view& line, bool& tooLong) {
+    line = {};
     tooLong = false;
     // Takes the held bytes up to `stop` as the line, without a "\r" before the line end.
     auto take = [&](std::size_t stop) {
@@ -89,7 +99,7 @@ bool LineReader::next(std::string& line, bool& tooLong) {
             tooLong = true;
             return;
         }
-        line.assign(buffer_.data() + begin_, stop - begin_);
+        line = std::string_view(buffer_.data() + begin_, stop - begin_);
     };
     std::size_t scanned = 0;  // bytes after begin_ known to hold no line end
     while (true) {

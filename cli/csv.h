@@ -29,6 +29,8 @@ public:
     // The next line without its "\n" or "\r\n"; false at the end of the input. `tooLong` tells
     // that the line was longer than the limit (and `line` is then empty).
     bool next(std::string& line, bool& tooLong);
+    // The same without a copy: `line` points into the buffer and holds until the next call.
+    bool next(std::string_view& line, bool& tooLong);
 
 private:
     bool fill();

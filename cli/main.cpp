@@ -333,7 +333,7 @@ int Batch(int index) {
     LineReader reader(
         [](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, stdin); },
         kMaxCsvLine);
-    std::string line;
+    std::string_view line;
     bool tooLong = false;
     std::vector<std::string> fields;
     if (!reader.next(line, tooLong)) {
@@ -360,8 +360,7 @@ int Batch(int index) {
         } else if (line.empty()) {
             continue;
         } else {
-            const bool splitOk = SplitCsvLine(line, fields);
-            status = ProcessRow(layout, fields, splitOk, out, rowError);
+            status = ProcessLine(layout, line, fields, out, rowError);
         }
         if (status != RowStatus::Ok) {
             anyBad = anyBad || status == RowStatus::BadInput;

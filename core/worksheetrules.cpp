@@ -2,12 +2,10 @@
 
 #include <QByteArray>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <string>
 
-#include "textlimit.h"
+#include "valuetext.h"
 
 QString DescriptorField(const QString& descriptor, int field) {
     // Split as bytes: "|" never occurs inside a UTF-8 multi-byte character.
@@ -34,56 +32,38 @@ QString DescriptorField(const QString& descriptor, int field) {
     }
 }
 
+namespace {
+// The locale's decimal separator in place of the "." that valuetext writes.
+QString localised(const std::string& text) {
+    QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String(".")) shown.replace(QLatin1Char('.'), point);
+    return shown;
+}
+}  // namespace
+
 QString formatValue(double value) {
-    // 'f' with three decimals rounds the exact binary value correctly and never groups digits.
-    QString text = QString::number(value, 'f', 3);
-    if (!text.contains(QLatin1Char('.'))) return text;  // inf or nan: nothing to trim
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    QString digits = negative ? text.mid(1) : text;
-    if (digits.startsWith(QLatin1String("0"))) digits.remove(0, 1);  // "0.5" -> ".5", "0" -> ""
-    if (digits.isEmpty()) return {};
-    digits.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return negative ? QLatin1Char('-') + digits : digits;
+    std::string text;
+    valuetext::appendShown(text, value);
+    return localised(text);
 }
 
 std::optional<double> parseValue(const QString& typed) {
-    QString text = typed;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    text.truncate(kMaxTextLength);
-    if (text.isEmpty()) return 0.0;
-    static const QRegularExpression grammar(QStringLiteral(
-        "\\A[ \\t]*([+-]?)([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE]([+-]?[0-9]+))?\\z"));
-    const QRegularExpressionMatch match = grammar.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-
-    const bool negative = match.captured(1) == QLatin1String("-");
-    const QByteArray mantissa = match.captured(2).toLatin1();
-    const QByteArray exponent = match.captured(3).toLatin1();
-    const QByteArray number = mantissa + (exponent.isEmpty() ? QByteArray() : "e" + exponent);
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(number.constData(), number.constData() + number.size(), value);
-    if (end != number.constData() + number.size()) return std::nullopt;
-    if (error == std::errc::result_out_of_range) {
-        // Either too large (refused) or too small (zero): the order of magnitude tells which.
-        double m = 0.0;
-        std::from_chars(mantissa.constData(), mantissa.constData() + mantissa.size(), m);
-        const double magnitude = std::log10(m) + exponent.toDouble();
-        if (magnitude > 0) return std::nullopt;
-        value = 0.0;
-    } else if (error != std::errc()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    // As UTF-8 bytes: every character the grammar takes is ASCII, one byte each, so the cut
+    // falls where it falls in the QString whenever it can matter.
+    const QByteArray bytes = typed.toUtf8();
+    return valuetext::read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-bool readsBackAsShown(double value) {
+QString inputCellText(double value) {
+    if (value == 0.0) return QStringLiteral("0");
     const QString shown = formatValue(value);
-    if (shown.isEmpty()) return true;
-    const std::optional<double> back = parseValue(shown);
-    return back && formatValue(*back) == shown;
+    if (!shown.isEmpty() && parseValue(shown) == value) return shown;
+    std::string exact;
+    valuetext::appendExact(exact, value);
+    const QString kept = localised(exact);
+    // A separator outside the grammar ("," and "." are in it) falls back to ".".
+    return parseValue(kept) == value ? kept : QString::fromLatin1(exact.data());
 }
 
 QStringList sortedNames(QStringList names) {

@@ -24,17 +24,17 @@ QString DescriptorField(const QString& descriptor, int field);
 // separator of the default QLocale. A value that rounds to zero gives the empty text.
 QString formatValue(double value);
 
-// Reads a typed value: "," counts as ".", the text is cut to 255 characters, then it must be
-// [blanks/tabs] [sign] digits [. digits] [e [sign] digits] and nothing else (at least one digit
-// in the mantissa). An empty text is 0. Nothing for a refused text or a number beyond the range
-// of a double; a number too small for a double reads as 0.
+// Reads a typed value by the grammar of valuetext::read: "," counts as ".", then
+// [blanks/tabs] [sign] digits [. digits] [e [sign] digits] and nothing else. An empty text is 0.
+// Nothing for a refused text, a number beyond the range of a double, or a text longer than 255
+// characters whose first 255 read as another number (or as none).
 std::optional<double> parseValue(const QString& text);
 
-// Whether the grid can write `value` back and read that text again as the same shown value.
-// Not so for a value of more integer digits than a typed text may have (1e300): its text would
-// be cut to 255 characters and read as another number on the next calculation. A value too
-// small to show (an empty text) counts as shown.
-bool readsBackAsShown(double value);
+// The text F3 writes back into an input cell for a value it read: "0" for zero, the picture of
+// formatValue where that reads back as exactly `value`, else the shortest digits that do
+// (".0625", ".0001", "1e306"). So the next F3 and the report see the number the outputs came
+// from, never a rounded, blanked or cut one.
+QString inputCellText(double value);
 
 // The module list's order: alphabetical, letter case aside (ties by exact text).
 QStringList sortedNames(QStringList names);

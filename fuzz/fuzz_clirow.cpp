@@ -1,8 +1,10 @@
 // The batch rows of reactonomix-calc on any bytes: the first byte picks the module, the rest is
-// the standard input (a header line, then rows), read through the same line reader, splitter
-// and row handling as the program. Every row written back is one line that splits into the
-// header's columns, the outputs and the error column, holds the row's own fields unchanged,
-// and has an error exactly when the row was refused. The splitter and quoter round-trip.
+// the standard input (a header line, then rows), read through the same line reader and row
+// handling as the program; its in-place reading of plain lines must write what the general
+// splitter does. Every row written back is one line that splits into the header's columns, the
+// outputs and the error column, holds the row's own fields unchanged, and has an error exactly
+// when the row was refused, which is exactly when the window would refuse one of its fields
+// typed into a cell. The splitter and quoter round-trip.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "csv.h"
 #include "fuzzcheck.h"
 #include "moduletable.h"
+#include "worksheetrules.h"
 
 using namespace cli;
 
@@ -98,9 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         FUZZ_CHECK(line.size() <= kMaxLine && line.find('\n') == std::string::npos);
         if (line.empty()) continue;
+        // The program's way (a plain line read in place) and the general way write the same.
+        std::string byLine, lineError;
+        const RowStatus lineStatus = ProcessLine(layout, line, fields, byLine, lineError);
         const bool splitOk = SplitCsvLine(line, fields);
         if (splitOk) checkRoundTrip(fields);
         const RowStatus status = ProcessRow(layout, fields, splitOk, out, rowError);
+        FUZZ_CHECK(lineStatus == status && lineError == rowError);
+        FUZZ_CHECK(std::string_view(out).substr(from) == byLine);
         const std::vector<std::string> written = checkWritten(out, from, width);
         FUZZ_CHECK((status == RowStatus::Ok) == rowError.empty());
         FUZZ_CHECK(written.back() == rowError);
@@ -110,6 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A good row has a number in every output column.
         if (status == RowStatus::Ok)
             for (std::size_t c = columns; c + 1 < width; ++c) FUZZ_CHECK(!written[c].empty());
+        // The batch reads each field as the window reads the same text typed into a cell.
+        if (splitOk && fields.size() == columns) {
+            bool allRead = true;
+            for (const std::string& field : fields)
+                allRead =
+                    allRead && parseValue(QString::fromUtf8(field.data(), qsizetype(field.size())));
+            FUZZ_CHECK(allRead == (status != RowStatus::BadInput));
+        }
     }
     return 0;
 }

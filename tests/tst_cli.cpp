@@ -61,6 +61,8 @@ private slots:
     void batchKeepsColumnsWithoutOutputs();
     void errors_data();
     void errors();
+    void overLongValues_data();
+    void overLongValues();
     void workedValues_data();
     void workedValues();
     void exportsMatchLibrary_data();
@@ -404,6 +406,59 @@ void CliTest::errors() {
                               {"error", QString::fromUtf8(message).prepend("calc: ")}}));
     else
         QCOMPARE(r.out, QByteArray());
+}
+
+// A value is read from its first 255 characters: a longer one whose cut would change it is
+// refused with status 2 wherever values come in, instead of being read as another number.
+void CliTest::overLongValues_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("output");  // a part of standard output; empty: nothing there
+    const QString zeros300(300, '0');
+    const QString lettersPastTheCut = "10." + QString(252, '0') + "abc";
+    QTest::newRow("argument, --json")
+        << QStringList{"--json", "calc", "19", "fmin=1", "fmax=10", "Z=1" + zeros300}
+        << QByteArray() << 2 << QByteArray("calc: bad value for Z: \"1000") << QByteArray();
+    QTest::newRow("argument, letters past the cut")
+        << QStringList{"calc", "16", "f=" + lettersPastTheCut} << QByteArray() << 2
+        << QByteArray("not the same number when cut there") << QByteArray();
+    QTest::newRow("--power, letters past the cut")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--power=" + lettersPastTheCut}
+        << QByteArray() << 2 << QByteArray("--power needs watts above 0") << QByteArray();
+    QTest::newRow("--power, exponent past the cut")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--power", "0.5" + QString(252, '0') + "e3"}
+        << QByteArray() << 2 << QByteArray("--power needs watts above 0") << QByteArray();
+    QTest::newRow("CSV row") << QStringList{"calc", "19", "--csv"}
+                             << ("fmin,fmax,Z\n1,10," + zeros300.toLatin1().prepend('1') +
+                                 "\n9,11,600\n")
+                             << 2 << QByteArray("line 2: bad value for Z: \"1000")
+                             << QByteArray("0,,,,,\"bad value for Z: \"\"1000");
+    QTest::newRow("long, but the cut leaves the same number")
+        << QStringList{"calc", "11", "f=10." + zeros300, "Z=600"} << QByteArray() << 0
+        << QByteArray() << QByteArray("C [nF] 53.052\nL [µH] 9549.297\n");
+}
+
+void CliTest::overLongValues() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, output);
+    const Run r = calc(args, input);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    if (args.contains("--json")) {
+        const QJsonObject o = jsonOf(r.out);
+        QCOMPARE(o["ok"].toBool(true), false);
+        QCOMPARE(o["kind"].toString(), QString("bad value"));
+        QVERIFY(!o.contains("outputs"));
+    } else if (output.isEmpty()) {
+        QCOMPARE(r.out, QByteArray());
+    } else {
+        QVERIFY2(r.out.contains(output), r.out.constData());
+    }
 }
 
 void CliTest::workedValues_data() {

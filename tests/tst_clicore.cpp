@@ -1,10 +1,13 @@
 // The command line's pure rules: the arguments, the MODULE argument, SYMBOL=VALUE inputs, CSV
-// fields and the line reader that bounds what one batch row may take.
+// fields, the line reader that bounds what one batch row may take, and a batch row read in
+// place against the same row split first.
 #include <QtTest>
 #include <cstring>
 
+#include "batch.h"
 #include "cliargs.h"
 #include "csv.h"
+#include "moduletable.h"
 
 using namespace cli;
 using Fields = std::vector<std::string>;
@@ -25,6 +28,8 @@ private slots:
     void csvFieldRoundTrip();
     void lineReader_data();
     void lineReader();
+    void rowInPlace_data();
+    void rowInPlace();
 };
 
 void CliCoreTest::arguments_data() {
@@ -242,6 +247,55 @@ void CliCoreTest::lineReader() {
         got << (tooLong ? QString("!") : QString::fromStdString(line));
     }
     QCOMPARE(got, lines);
+}
+
+// The batch reads a plain line of good values in place; every other line goes the general way.
+// Either way the written row, its status and its error are those of the line split first.
+void CliCoreTest::rowInPlace_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("status");
+    const int ok = int(RowStatus::Ok), bad = int(RowStatus::BadInput),
+              failed = int(RowStatus::Failed);
+    QTest::newRow("plain") << QByteArray("10,600") << ok;
+    QTest::newRow("grammar's own forms") << QByteArray("  1e1,+6e2") << ok;
+    QTest::newRow("empty field is 0") << QByteArray(",600") << failed;
+    QTest::newRow("a field too many") << QByteArray("10,600,1") << bad;
+    QTest::newRow("trailing comma") << QByteArray("10,600,") << bad;
+    QTest::newRow("a field too few") << QByteArray("10") << bad;
+    QTest::newRow("quoted decimal comma") << QByteArray("\"1,5\",600") << ok;
+    QTest::newRow("quote inside a field") << QByteArray("1\"0,600") << bad;
+    QTest::newRow("carriage return inside") << QByteArray("10\r,600") << bad;
+    QTest::newRow("bad value") << QByteArray("10,6OO") << bad;
+    QTest::newRow("calculation fails") << QByteArray("0,600") << failed;
+    QTest::newRow("long, the cut changes nothing")
+        << QByteArray("10." + QByteArray(300, '0') + ",600") << ok;
+    QTest::newRow("long, the cut would change it")
+        << QByteArray("10,1" + QByteArray(300, '0')) << bad;
+    QTest::newRow("quote left open") << QByteArray("\"10,600") << bad;
+}
+
+void CliCoreTest::rowInPlace() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, status);
+    commonproc::LoadModuleTable();
+    CsvLayout layout;
+    QString error;
+    QVERIFY(LayoutFromHeader(10, {"f", "Z"}, layout, error));  // low-pass T-section
+    const std::string_view text(line.constData(), std::size_t(line.size()));
+
+    Fields scratch{"stale", "stale", "stale"};
+    std::string inPlace = "before\n", inPlaceError = "stale";
+    const RowStatus got = ProcessLine(layout, text, scratch, inPlace, inPlaceError);
+    Fields fields;
+    const bool splitOk = SplitCsvLine(text, fields);
+    std::string split = "before\n", splitError;
+    const RowStatus expected = ProcessRow(layout, fields, splitOk, split, splitError);
+
+    QCOMPARE(int(got), status);
+    QCOMPARE(int(expected), status);
+    QCOMPARE(QByteArray::fromStdString(inPlace), QByteArray::fromStdString(split));
+    QCOMPARE(inPlaceError, splitError);
+    QCOMPARE(inPlaceError.empty(), got == RowStatus::Ok);
 }
 
 QTEST_GUILESS_MAIN(CliCoreTest)

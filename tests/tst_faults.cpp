@@ -586,29 +586,23 @@ void FaultsTest::missingInstallFolders() {
 }
 
 // 1e300 was written back with 301 digits, then cut to 255 and read as 1e254 on the next F3.
-// Such a value is refused now; the largest that fits stays the same over two F3 presses.
+// Whatever F3 reads, it writes back a text that reads as the same number again: huge values
+// keep their exponent, and one whose picture fits 255 characters keeps the picture.
 void FaultsTest::valueNeverChangesOnSecondF3() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTableWidget* grid = form.StringGrid1;
-    {
-        ModalDriver driver;
-        driver.answer(QMessageBox::Ok);
-        grid->item(0, 1)->setText("1e300");
-        form.MenuItem18Click();
-        QVERIFY(driver.allDone());
-        QCOMPARE(driver.texts.size(), 1);
-        QVERIFY2(driver.texts[0].startsWith("Bad value, fix it: "), qPrintable(driver.texts[0]));
-        QCOMPARE(grid->item(0, 1)->text(), QString("0"));
-    }
     ModalDriver driver(100);  // a calculation warning may come; it is not what this checks
-    grid->item(0, 1)->setText("2e254");
-    form.MenuItem18Click();
-    const QString first = grid->item(0, 1)->text();
-    QCOMPARE(first.size(), 255);
-    form.MenuItem18Click();
-    QCOMPARE(grid->item(0, 1)->text(), first);
+    for (const char* typed : {"1e300", "2e254"}) {
+        grid->item(0, 1)->setText(typed);
+        form.MenuItem18Click();
+        const QString first = grid->item(0, 1)->text();
+        QCOMPARE(parseValue(first), parseValue(typed));
+        form.MenuItem18Click();
+        QCOMPARE(grid->item(0, 1)->text(), first);
+    }
+    QCOMPARE(grid->item(0, 1)->text().size(), 255);  // 2e254 in the picture, every digit
     QTRY_VERIFY(!QApplication::activeModalWidget());
     for (const QString& text : driver.unexpected) QVERIFY(!text.startsWith("Bad value"));
 }

@@ -2,40 +2,48 @@
 // reference below is written from the rule alone (a regular expression of the grammar and the C
 // library's strtod), not from the parser, so the two can disagree.
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "worksheetrules.h"
 
 namespace {
 
-// "," counts as "."; the text is cut to 255 characters; then: optional blanks or tabs, an
-// optional sign, digits with an optional "." and more digits (at least one digit in all), an
-// optional exponent "E"/"e" with an optional sign and at least one digit, and nothing else.
-// Empty is 0. Too large for a double is refused; too small reads as 0.
-std::optional<double> reference(const QString& typed) {
-    QString text = typed;
+// "," counts as "."; then: optional blanks or tabs, an optional sign, digits with an optional
+// "." and more digits (at least one digit in all), an optional exponent "E"/"e" with an optional
+// sign and at least one digit, and nothing else. Empty is 0. Too large for a double is refused;
+// too small reads as 0.
+std::optional<double> byGrammar(QString text) {
     text.replace(',', '.');
-    text = text.left(255);
     if (text.isEmpty()) return 0.0;
-    static const std::regex grammar(
-        R"([ \t]*([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?))");
-    const std::string bytes = text.toStdString();  // UTF-8: other scripts never match [0-9]
-    std::smatch match;
-    if (!std::regex_match(bytes, match, grammar)) return std::nullopt;
-    const std::string number = match[1].str();
+    // PCRE matches long texts without the recursion std::regex would need for them.
+    static const QRegularExpression grammar(
+        QStringLiteral(R"(\A[ \t]*([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?)\z)"));
+    const QRegularExpressionMatch match = grammar.match(text);  // [0-9] is ASCII only here
+    if (!match.hasMatch()) return std::nullopt;
+    const std::string number = match.captured(1).toStdString();
     errno = 0;
     const double value = std::strtod(number.c_str(), nullptr);
     // strtod flags both ends: infinity is past the largest double (refused); below the
     // smallest it gives 0, and a subnormal in between is still a double and kept.
     if (errno == ERANGE && std::isinf(value)) return std::nullopt;
     return value;
+}
+
+// A value is read from its first 255 characters; a longer text counts only when those already
+// read as the same number as the whole text (a cut that would change it refuses it instead).
+std::optional<double> reference(const QString& typed) {
+    const std::optional<double> whole = byGrammar(typed);
+    if (typed.size() <= 255) return whole;
+    const std::optional<double> cut = byGrammar(typed.left(255));
+    if (!whole || !cut || *whole != *cut) return std::nullopt;
+    return whole;
 }
 
 QString randomText(QRandomGenerator& random, int maxLength, const QList<QString>& pieces) {

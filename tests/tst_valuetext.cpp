@@ -1,6 +1,8 @@
 // How values are shown in the grids and how typed values are read.
+#include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "worksheetrules.h"
@@ -18,8 +20,10 @@ private slots:
     void refused();
     void formatThenParse_data();
     void formatThenParse();
-    void readsBack_data();
-    void readsBack();
+    void inputCell_data();
+    void inputCell();
+    void inputCellReadsBackExactly();
+    void matchesQtFormatter();
 };
 
 void ValueTextTest::format_data() {
@@ -46,6 +50,14 @@ void ValueTextTest::format_data() {
     QTest::newRow("decimal comma") << hu << 53.0516477 << "53,052";
     QTest::newRow("decimal comma below one") << hu << 0.5 << ",5";
     QTest::newRow("huge") << c << 1e20 << "100000000000000000000";
+    // An exact half at the fourth decimal (an odd number of sixteenths) rounds away from zero.
+    QTest::newRow("exact half up") << c << 0.0625 << ".063";
+    QTest::newRow("exact half, negative") << c << -0.0625 << "-.063";
+    QTest::newRow("exact half above an even digit") << c << 1023.9375 << "1023.938";
+    QTest::newRow("just below a half") << c << 0.0624999 << ".062";
+    QTest::newRow("largest double, every digit")
+        << c << std::numeric_limits<double>::max()
+        << QString::number(std::numeric_limits<double>::max(), 'f', 0);
 }
 
 void ValueTextTest::format() {
@@ -72,8 +84,13 @@ void ValueTextTest::accepted_data() {
     QTest::newRow("empty is zero") << "" << 0.0;
     QTest::newRow("too small for a double is zero") << "1e-400" << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
-    QTest::newRow("cut to 255 characters")
-        << QString(255, QLatin1Char('1')) + "x" << 1.1111111111111111e254;
+    QTest::newRow("short text of a huge number") << "1e306" << 1e306;
+    QTest::newRow("255 characters are read whole") << "1" + QString(254, QLatin1Char('0')) << 1e254;
+    // Past 255 characters only what the cut cannot change: the first 255 read the same.
+    QTest::newRow("long, the cut drops only zeros")
+        << "600." + QString(300, QLatin1Char('0')) << 600.0;
+    QTest::newRow("long, the cut drops digits past a double's precision")
+        << "0.0625" + QString(300, QLatin1Char('0')) + "1" << 0.0625;
 }
 
 void ValueTextTest::accepted() {
@@ -105,6 +122,12 @@ void ValueTextTest::refused_data() {
     QTest::newRow("beyond a double, negative") << "-1e400";
     QTest::newRow("long mantissa beyond a double") << QString(250, QLatin1Char('9')) + "e60";
     QTest::newRow("cut leaves a trailing blank") << QString(254, QLatin1Char('1')) + " 5";
+    // A cut at 255 characters that would change the number or hide a flaw.
+    QTest::newRow("cut would drop integer digits") << "1" + QString(300, QLatin1Char('0'));
+    QTest::newRow("cut would hide letters") << "10." + QString(252, QLatin1Char('0')) + "abc";
+    QTest::newRow("cut would drop the exponent") << "0.5" + QString(252, QLatin1Char('0')) + "e3";
+    QTest::newRow("cut would leave a prefix of the digits") << QString(254, ' ') + "12";
+    QTest::newRow("cut would hide a letter after 255 digits") << QString(255, '1') + "x";
 }
 
 void ValueTextTest::refused() {
@@ -130,43 +153,107 @@ void ValueTextTest::formatThenParse() {
     }
 }
 
-// A value that the grid writes back must read again as the same shown value, or be refused:
-// 1e300 is shown with 301 digits, which the next reading cuts to 255 (1e254).
-void ValueTextTest::readsBack_data() {
+// What F3 writes back into an input cell: the picture where it reads back as the same number,
+// else the shortest digits that do, never an empty cell and never a text the cut would change.
+void ValueTextTest::inputCell_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("readsBack");
+    QTest::addColumn<QString>("text");
+    const QLocale c = QLocale::c();
+    const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
+    QTest::newRow("zero") << c << 0.0 << "0";
+    QTest::newRow("negative zero") << c << -0.0 << "0";
+    QTest::newRow("ordinary") << c << 600.0 << "600";
+    QTest::newRow("fraction the picture keeps") << c << 0.25 << ".25";
+    QTest::newRow("fraction the picture keeps, comma") << hu << 1.5 << "1,5";
+    QTest::newRow("three decimals exactly") << c << 53.052 << "53.052";
+    QTest::newRow("four decimals") << c << 0.0625 << ".0625";
+    QTest::newRow("four decimals, comma") << hu << 0.0625 << ",0625";
+    QTest::newRow("rounds up to an integer") << c << 2.9996 << "2.9996";
+    QTest::newRow("more decimals") << c << 53.0516477 << "53.0516477";
+    QTest::newRow("binary fraction") << c << 0.1 + 0.2 << ".30000000000000004";
+    QTest::newRow("below a thousandth") << c << 0.0001 << ".0001";
+    QTest::newRow("below a thousandth, negative") << c << -0.0001 << "-.0001";
+    QTest::newRow("tiny, with exponent") << c << 1.5e-8 << "1.5e-8";
+    QTest::newRow("tiny, comma") << hu << 2.5e-9 << "2,5e-9";
+    QTest::newRow("smallest double") << c << 5e-324 << "5e-324";
+    QTest::newRow("huge with 255 digits shown") << c << 2e254 << formatValue(2e254);
+    QTest::newRow("huge, 256 digits would be cut") << c << 2e255 << "2e255";
+    QTest::newRow("huge") << c << 1e306 << "1e306";
+    QTest::newRow("huge, negative") << c << -1e300 << "-1e300";
+    QTest::newRow("largest double")
+        << c << std::numeric_limits<double>::max() << "1.7976931348623157e308";
+}
+
+void ValueTextTest::inputCell() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    QCOMPARE(inputCellText(value), text);
+    QCOMPARE(parseValue(text), std::optional<double>(value));
+}
+
+// Whatever F3 read, the text it writes back reads as the very same double, in both locales:
+// the second F3 and the report see the number the outputs were computed from.
+void ValueTextTest::inputCellReadsBackExactly() {
+    QRandomGenerator random(8111);  // fixed: a failure repeats
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Hungarian, QLocale::Hungary)}) {
-        const QByteArray name = locale == QLocale::c() ? "point: " : "comma: ";
-        QTest::newRow(name + "1e300") << locale << 1e300 << false;
-        QTest::newRow(name + "-1e300") << locale << -1e300 << false;
-        QTest::newRow(name + "largest double")
-            << locale << std::numeric_limits<double>::max() << false;
-        // The shown text's length decides: 2e255 has 256 digits, 2e254 has 255.
-        QTest::newRow(name + "256 digits") << locale << 2e255 << false;
-        QTest::newRow(name + "255 digits") << locale << 2e254 << true;
-        QTest::newRow(name + "255 with the sign") << locale << -2e253 << true;
-        QTest::newRow(name + "256 with the sign") << locale << -2e254 << false;
-        QTest::newRow(name + "rounded to three decimals") << locale << 1.23456 << true;
-        QTest::newRow(name + "too small to show") << locale << 1e-4 << true;
-        QTest::newRow(name + "zero") << locale << 0.0 << true;
-        QTest::newRow(name + "ordinary") << locale << 600.0 << true;
+        QLocale::setDefault(locale);
+        for (int i = 0; i < 200000; ++i) {
+            double value = 0;
+            if (i % 2) {
+                const quint64 bits = random.generate64();
+                std::memcpy(&value, &bits, sizeof value);
+                if (!std::isfinite(value)) continue;
+            } else {  // typed-looking: a few decimals at some scale
+                value = std::round(random.generateDouble() * 1e6) /
+                        std::pow(10.0, random.bounded(12)) * (random.bounded(2) ? 1 : -1);
+            }
+            const QString text = inputCellText(value);
+            const std::optional<double> back = parseValue(text);
+            if (!back || *back != value)
+                QFAIL(qPrintable(QStringLiteral("%1 written as \"%2\"")
+                                     .arg(QString::number(value, 'g', 17), text.left(80))));
+        }
     }
 }
 
-void ValueTextTest::readsBack() {
-    QFETCH(QLocale, locale);
-    QFETCH(double, value);
-    QFETCH(bool, readsBack);
-    QLocale::setDefault(locale);
-    QCOMPARE(readsBackAsShown(value), readsBack);
-    if (!readsBack) return;
-    // Shown, read, shown again: the same text, so a second F3 sends the same number.
-    const QString shown = formatValue(value);
-    const std::optional<double> once = parseValue(shown);
-    QVERIFY(once);
-    QCOMPARE(formatValue(*once), shown);
-    QCOMPARE(parseValue(formatValue(*once)), once);
+// The picture is drawn with std::to_chars; Qt's own fixed-point formatting is an independent
+// route to the same rounding of the exact binary value (ties away from zero), digit for digit.
+void ValueTextTest::matchesQtFormatter() {
+    auto byQt = [](double value) {
+        QString text = QString::number(value, 'f', 3);
+        while (text.endsWith('0')) text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+        const bool negative = text.startsWith('-');
+        QString digits = negative ? text.mid(1) : text;
+        if (digits.startsWith('0')) digits.remove(0, 1);
+        if (digits.isEmpty()) return QString();
+        return negative ? '-' + digits : digits;
+    };
+    QRandomGenerator random(4242);
+    for (int i = 0; i < 60000; ++i) {
+        double value = 0;
+        // Any bit pattern one time in nine: mostly huge or tiny, where Qt's exact digits are slow.
+        switch (i % 9 == 0 ? 0 : 1 + i % 2) {
+            case 0: {
+                const quint64 bits = random.generate64();
+                std::memcpy(&value, &bits, sizeof value);
+                if (!std::isfinite(value)) continue;
+                break;
+            }
+            case 1:  // sixteenths: the exact halves
+                value = double(random.bounded(1 << 30)) / 16 * (random.bounded(2) ? 1 : -1);
+                break;
+            default:
+                value = random.generateDouble() * std::pow(10.0, random.bounded(30) - 8);
+        }
+        if (formatValue(value) != byQt(value))
+            QFAIL(qPrintable(QStringLiteral("%1: \"%2\", Qt \"%3\"")
+                                 .arg(QString::number(value, 'g', 17), formatValue(value).left(60),
+                                      byQt(value).left(60))));
+    }
 }
 
 QTEST_GUILESS_MAIN(ValueTextTest)

@@ -312,10 +312,9 @@ void TForm1::MenuItem18Click() {
 
 bool TForm1::SendInputs() {
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        std::optional<double> number = parseValue(StringGrid1->valueText(row));
-        if (number && !readsBackAsShown(*number)) number.reset();  // would change on next F3
-        const double value = number.value_or(0.0);
-        StringGrid1->setValueText(row, value == 0.0 ? QStringLiteral("0") : formatValue(value));
+        const std::optional<double> number = parseValue(StringGrid1->valueText(row));
+        // Written back so that the next F3 and the report read the very number sent now.
+        StringGrid1->setValueText(row, inputCellText(number.value_or(0.0)));
         if (!number) {
             ShowInformation(
                 QCoreApplication::translate("frmmain", "Bad value, fix it", "message15") +
@@ -324,7 +323,7 @@ bool TForm1::SendInputs() {
             StringGrid1->setValueText(row, QStringLiteral("0"));
             return false;
         }
-        SetModuleInput(CurrentModule, static_cast<Slot>(row), value);
+        SetModuleInput(CurrentModule, static_cast<Slot>(row), *number);
     }
     return true;
 }
