@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platformload.h"
+#include "platformprocess.h"
 #include "version.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr char kWindowLibrary[] = "reactonomix_window.so";
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    platform::IgnoreFileSizeLimitSignal();
     // Only the first argument counts, compared exactly; answered before any display is opened.
     if (argc > 1) {
         if (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
