@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "frmmain.h"
 #include "moduletable.h"
@@ -86,7 +87,10 @@ void TForm1::ExportResponseClick() {
     }
     const circuit::Design& design = Response->design();
     const auto hz = circuit::exportFrequencies(design);
-    if (hz.empty()) {
+    const auto points = circuit::analyse(design, hz);
+    // A file of empty fields says nothing: the reason instead, and no file.
+    if (std::none_of(points.begin(), points.end(),
+                     [](const circuit::ResponsePoint& p) { return p.computed; })) {
         ShowInformation(tr("The response of these values cannot be computed."));
         return;
     }
@@ -94,6 +98,5 @@ void TForm1::ExportResponseClick() {
         ChooseSaveFile(tr("Export response"), tr("CSV files (*.csv)|*.csv| all files (*.*)|*.*|"),
                        QStringLiteral("response.csv"));
     if (!fileName.isEmpty())
-        WriteWholeFile(fileName,
-                       circuit::responseCsv(design, circuit::analyse(design, hz)).toUtf8());
+        WriteWholeFile(fileName, circuit::responseCsv(design, points).toUtf8());
 }
