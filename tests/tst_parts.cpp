@@ -233,6 +233,23 @@ void PartsTest::valueText_data() {
                             << "1.5 kV";
     QTest::newRow("zero") << 0.0 << "A"
                           << "0 A";
+    // Beyond f and G: powers of ten, never a zero or a row of digits.
+    QTest::newRow("1 fF, the smallest prefix") << 1e-15 << "F"
+                                               << "1 fF";
+    QTest::newRow("999.96 aF rounds to 1 fF") << 999.96e-18 << "F"
+                                              << "1 fF";
+    QTest::newRow("1e-19 F, below the prefixes") << 1e-19 << "F"
+                                                 << "1e-19 F";
+    QTest::newRow("10.523 zF") << 1.0523e-20 << "F"
+                               << "1.052e-20 F";
+    QTest::newRow("negative, below the prefixes") << -4.7e-21 << "F"
+                                                  << "-4.7e-21 F";
+    QTest::newRow("999.9 GH, the largest prefix") << 999.9e9 << "H"
+                                                  << "999.9 GH";
+    QTest::newRow("2 TH, above the prefixes") << 2e12 << "H"
+                                              << "2e+12 H";
+    QTest::newRow("a denormal") << 4.9e-320 << "F"
+                                << "4.9e-320 F";
 }
 
 void PartsTest::valueText() {
