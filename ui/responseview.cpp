@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,6 +40,10 @@ ResponseView::ResponseView(QWidget* parent, const char* chartLibrary)
     plotPage_ = new QWidget(this);
     stack_->addWidget(plotPage_);
     showNotice(noticeText());
+    refreshTimer_.setSingleShot(true);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (hasDesign_ && stale_ && isVisible()) refresh();
+    });
 }
 
 QString ResponseView::noticeText() const {
@@ -67,7 +72,7 @@ void ResponseView::setDesign(const Design& design) {
     stale_ = true;
     points_.clear();
     overlay_ = {};
-    if (isVisible()) refresh();
+    requestRefresh();
     emit designChanged();
 }
 
@@ -78,6 +83,7 @@ void ResponseView::clearCurve(NoCurve why) {
     why_ = why;
     points_.clear();
     stale_ = false;
+    refreshTimer_.stop();
     if (chart_) chart_->clear();
     overlay_ = {};
     showNotice(noticeText());
@@ -93,10 +99,18 @@ void ResponseView::showEvent(QShowEvent* event) {
 void ResponseView::setPartsOverlay(const PartsOverlay& overlay) {
     overlay_ = overlay;
     if (!hasDesign_) return;
-    if (chart_ && isVisible())
+    stale_ = true;
+    if (chart_) requestRefresh();
+}
+
+void ResponseView::requestRefresh() {
+    if (!isVisible() || refreshTimer_.isActive()) return;  // shown or due, the newest is drawn
+    const qint64 gap = std::max<qint64>(kFrameMs, 3 * drawMs_);
+    const qint64 since = lastDraw_.isValid() ? lastDraw_.elapsed() : gap;
+    if (since >= gap)
         refresh();
     else
-        stale_ = true;
+        refreshTimer_.start(int(gap - since));
 }
 
 QWidget* ResponseView::plot() const {
@@ -134,9 +148,18 @@ void ResponseView::ensurePlot() {
 void ResponseView::refresh() {
     ensurePlot();
     stale_ = false;
+    refreshTimer_.stop();
+    QElapsedTimer drawing;
+    drawing.start();
+    // Measured from here, whichever way it returns.
+    const auto measured = qScopeGuard([&] {
+        drawMs_ = drawing.elapsed();
+        lastDraw_.start();
+    });
     if (chart_) chart_->clear();
-    const Range range = plotRange(design_);
-    points_ = analyse(design_, logFrequencies(range, kPointsPerDecade));
+    // The design's points stay until the design changes; a new overlay only draws again.
+    if (points_.empty())
+        points_ = analyse(design_, logFrequencies(plotRange(design_), kPointsPerDecade));
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -43,6 +45,16 @@ public:
     const circuit::Design& design() const {
         return design_;
     }
+    // While new designs keep coming (F3 held down) the curves are drawn with the newest design
+    // at most once a display frame (this many milliseconds), and no sooner than three times as
+    // long as the last drawing took after it: drawing then takes at most a quarter of the
+    // window's time, however slow the machine. A design after a pause is drawn at once.
+    static constexpr int kFrameMs = 16;
+    // A design or overlay waits for its frame to be drawn.
+    bool refreshPending() const {
+        return refreshTimer_.isActive();
+    }
+
     // Why there is no curve (empty while there is one). The view shows it instead of the plot;
     // if the plot's library is missing, it says that instead.
     QString noticeText() const;
@@ -78,6 +90,7 @@ protected:
 
 private:
     void ensurePlot();
+    void requestRefresh();  // now, or when the frame is due
     void refresh();
     void showNotice(const QString& text);
 
@@ -89,6 +102,9 @@ private:
     bool stale_ = true;
     NoCurve why_ = NoCurve::NotCalculated;
     std::vector<circuit::ResponsePoint> points_;
+    QTimer refreshTimer_;     // a frame that is due
+    QElapsedTimer lastDraw_;  // since the curves were last drawn
+    qint64 drawMs_ = 0;       // how long that took
 
     QStackedLayout* stack_ = nullptr;
     QLabel* notice_ = nullptr;
