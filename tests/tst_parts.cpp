@@ -21,6 +21,7 @@ private slots:
     void bandHoldsEveryDraw_data();
     void bandHoldsEveryDraw();
     void bandWithoutToleranceIsTheAnalysedCurve();
+    void stopEndsTheWork();
     void keyShiftOfScaledValues_data();
     void keyShiftOfScaledValues();
     void valueText_data();
@@ -180,6 +181,28 @@ void PartsTest::bandWithoutToleranceIsTheAnalysedCurve() {
             }
         }
     }
+}
+
+// A stop requested while the band is drawn ends the draws at once (the Parts tab's worker is
+// not left to finish a job nobody wants); a key search asked after a stop finds nothing.
+void PartsTest::stopEndsTheWork() {
+    const Design d = calc::Worked(19);
+    const auto hz = circuit::logFrequencies(circuit::plotRange(d), 40);
+    std::stop_source stop;
+    int draws = 0;
+    parts::toleranceBand(
+        d, parts::Choice{}, hz, parts::kDraws, parts::kSeed,
+        [&](const auto&) {
+            if (++draws == 3) stop.request_stop();
+        },
+        stop.get_token());
+    QCOMPARE(draws, 3);
+    const Design standard = parts::standardDesign(d, parts::Choice{});
+    QVERIFY(parts::keyShiftPercent(d, standard).has_value());
+    QCOMPARE(parts::keyShiftPercent(d, standard, stop.get_token()), std::nullopt);
+    for (const int index : {0, 5, 10})  // the best match, the crossover point, the cut-off
+        QCOMPARE(parts::keyFrequency(calc::Worked(index), calc::Worked(index), stop.get_token()),
+                 std::nullopt);
 }
 
 void PartsTest::keyShiftOfScaledValues_data() {
