@@ -471,6 +471,11 @@ void CliTest::outputWithoutRoom() {
 #ifndef Q_OS_LINUX
     if (fullDevice) QSKIP("/dev/full is Linux's");
 #endif
+#if defined(__SANITIZE_THREAD__)
+    // Its run-time library takes every signal for itself and ends the process on SIGXFSZ,
+    // whatever disposition the program set.
+    if (!fullDevice) QSKIP("ThreadSanitizer's run-time library does not let SIGXFSZ be ignored");
+#endif
     QTemporaryDir dir;
     const Run r = calcWithoutRoom(args, input, fullDevice, dir.path());
     QCOMPARE(r.status, 1);

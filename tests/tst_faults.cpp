@@ -733,7 +733,11 @@ void FaultsTest::missingInstallFolders() {
 // "Write error", the old report as it was, and the program going on until its window is closed
 // (the limit's signal used to end it there and then, the worksheet lost).
 void FaultsTest::fileSizeLimitInTheWindowProgram() {
-#ifdef Q_OS_LINUX
+#if defined(__SANITIZE_THREAD__)
+    // Its run-time library takes every signal for itself and ends the process on SIGXFSZ,
+    // whatever disposition the program set.
+    QSKIP("ThreadSanitizer's run-time library does not let SIGXFSZ be ignored");
+#elif defined(Q_OS_LINUX)
     QTemporaryDir dir;
     const QString report = dir.filePath("old.txt");
     const QByteArray old = "Sizing report - an older one\r\n";

@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "responseview.h"
 
@@ -61,6 +62,26 @@ void selectSeries(QComboBox* box, eseries::Series s) {
 eseries::Series seriesOf(const QComboBox* box) {
     return eseries::Series(box->currentData().toInt());
 }
+
+// What one thread did before handOver(key) happens before what another does after
+// takeOver(key). Qt's thread pool and its futures keep that order with locks inside Qt's own
+// libraries, which ThreadSanitizer does not see (Qt is not built for it): this tells it. Nothing
+// in other builds.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+void handOver(char& key) {
+    __tsan_release(&key);
+}
+void takeOver(char& key) {
+    __tsan_acquire(&key);
+}
+#else
+void handOver(char&) {}
+void takeOver(char&) {}
+#endif
+char toWorker = 0;  // a job's request, through the thread pool
+char toWindow = 0;  // its figures, through the future
 
 }  // namespace
 
@@ -293,12 +314,16 @@ void PartsView::runOverlay(const OverlayRequest& request) {
     auto promise = std::make_shared<QPromise<OverlayFigures>>();
     overlayWatcher_.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, request, stop = overlayStop_.get_token()] {
+    std::function<void()> job = [promise, request, stop = overlayStop_.get_token()] {
+        takeOver(toWorker);
         OverlayFigures figures = overlayFigures(request.ideal, request.choice, stop);
         figures.job = request.job;
         promise->addResult(std::move(figures));
+        handOver(toWindow);
         promise->finish();
-    });
+    };
+    handOver(toWorker);
+    QThreadPool::globalInstance()->start(std::move(job));
 }
 
 void PartsView::stopOverlay() {
@@ -307,6 +332,7 @@ void PartsView::stopOverlay() {
 }
 
 void PartsView::takeOverlay() {
+    takeOver(toWindow);
     overlayRunning_ = false;
     std::optional<OverlayFigures> figures;
     if (overlayWatcher_.future().resultCount() > 0) figures = overlayWatcher_.result();
