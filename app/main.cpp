@@ -8,6 +8,7 @@
 
 #include "librarystamp.h"
 #include "platformload.h"
+#include "platformprocess.h"
 #include "version.h"
 #include "windowlibrary.h"
 
@@ -19,6 +20,7 @@ constexpr char kUsage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    platform::IgnoreFileSizeLimitSignal();
     // Only the first argument counts, compared exactly; answered before any display is opened.
     if (argc > 1) {
         if (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <string>
 
@@ -68,6 +69,13 @@ void pressF3(benchmark::State& state, int index, int mode) {
         state.PauseTiming();
         for (int row = 0; row < outputs->rowCount(); ++row) outputs->item(row, 1)->setText("0");
         settle();
+        // The last press's curves drawn and a frame gone by: this press draws its curves at
+        // once, as a press after a pause does, rather than with the next frame.
+        while (form->Response->refreshPending()) {
+            QThread::msleep(1);
+            settle();
+        }
+        if (tab == 1) QThread::msleep(ResponseView::kFrameMs);
         state.ResumeTiming();
         QTest::keyClick(form, Qt::Key_F3);
         settle();

@@ -143,19 +143,22 @@ Extreme extremeOf(const Network::Branch& b) {
     }
 }
 
-Complex admittance(const Network::Branch& b, double w) {
+// The branch's admittance times `ohms`: near 1 around the design frequency whatever the
+// design's impedance level. Each value meets `ohms` before `w`, so neither product leaves the
+// range of a double for a design that is in it.
+Complex admittance(const Network::Branch& b, double w, double ohms) {
     switch (b.kind) {
         case 'L':
-            return 1.0 / Complex(0, w * b.value);
+            return 1.0 / Complex(0, w * (b.value / ohms));
         case 'C':
-            return Complex(0, w * b.value);
+            return Complex(0, w * (b.value * ohms));
         default:
-            return 1.0 / b.value;
+            return ohms / b.value;
     }
 }
 
-double clampOhms(double v) {
-    return std::isfinite(v) ? std::min(v, kImpedanceLimit) : kImpedanceLimit;
+double clampOhms(double v, double limit) {
+    return std::isfinite(v) ? std::min(v, limit) : limit;
 }
 
 // Solved node voltages (by original node) and the source's current into the circuit.
@@ -164,8 +167,11 @@ struct Solution {
     Complex current;
 };
 
-// Modified nodal analysis with the one voltage source of 1 V.
+// Modified nodal analysis with the one voltage source of 1 V, in admittances relative to the
+// circuit's level: the source's row (volts) and the nodes' rows (amperes) then hold numbers of
+// the same size, and the singular-pivot test means the same for 1 mΩ and for 1 TΩ.
 std::optional<Solution> solveAt(const Network& net, double w) {
+    const double ohms = net.ohms;
     const int nodes = int(net.nodeNames.size());
     std::vector<int> parent(nodes);
     std::iota(parent.begin(), parent.end(), 0);
@@ -188,7 +194,7 @@ std::optional<Solution> solveAt(const Network& net, double w) {
         if (extremeOf(b) != Extreme::None) continue;
         const int p = index[find(parent, b.a)], q = index[find(parent, b.b)];
         if (p == q) continue;
-        const Complex y = admittance(b, w);
+        const Complex y = admittance(b, w, ohms);
         if (p >= 0) a[p][p] += y;
         if (q >= 0) a[q][q] += y;
         if (p >= 0 && q >= 0) {
@@ -197,16 +203,30 @@ std::optional<Solution> solveAt(const Network& net, double w) {
         }
     }
     const int s = index[src];
-    a[s][n - 1] -= 1.0;  // the source current enters node s
+    a[s][n - 1] -= 1.0;  // the source current (times the level) enters node s
     a[n - 1][s] = 1.0;   // V(s) = 1
     x[n - 1] = 1.0;
     if (!solve(a, x)) return std::nullopt;
-    Solution out{std::vector<Complex>(nodes), x[n - 1]};
+    Solution out{std::vector<Complex>(nodes), x[n - 1] / ohms};
     for (int v = 1; v < nodes; ++v) {
         const int r = find(parent, v);
         out.v[v] = r == 0 ? Complex{} : x[index[r]];
     }
     return out;
+}
+
+// The geometric mean of the resistors' values; 1 Ω without a usable one.
+double impedanceLevel(const Network& net) {
+    double logSum = 0;
+    int count = 0;
+    for (const auto& b : net.branches) {
+        const double r = std::abs(b.value);
+        if (b.kind != 'R' || !(r > 0) || !std::isfinite(r)) continue;
+        logSum += std::log(r);
+        ++count;
+    }
+    const double level = count ? std::exp(logSum / count) : 1.0;
+    return level > 0 && std::isfinite(level) ? level : 1.0;
 }
 
 Complex across(const Solution& s, int p, int n) {
@@ -257,6 +277,7 @@ Network network(const Design& d, bool tweeterReversed) {
         b.ladder(c.tweeter, net.inP, middle, false);
         b.ladder(c.woofer, middle, 0, false);
     }
+    net.ohms = impedanceLevel(net);
     // Readable names for the nodes the outputs are read at.
     auto name = [&](int node, const QString& text) {
         if (node > 0 && net.nodeNames[node].startsWith('n')) net.nodeNames[node] = text;
@@ -292,9 +313,10 @@ std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
             usable && f > 0 && std::isfinite(f) ? solveAt(net, kTwoPi * f) : std::nullopt;
         if (s) {
             const Complex vin = across(*s, net.inP, net.inN);
-            r.zin = s->current != Complex{} ? vin / s->current : Complex(kImpedanceLimit, 0);
-            if (!finite(r.zin)) r.zin = Complex(kImpedanceLimit, 0);
-            r.zinOhms = clampOhms(std::abs(r.zin));
+            const double limit = kImpedanceLimit * net.ohms;
+            r.zin = s->current != Complex{} ? vin / s->current : Complex(limit, 0);
+            if (!finite(r.zin)) r.zin = Complex(limit, 0);
+            r.zinOhms = clampOhms(std::abs(r.zin), limit);
             if (d.circuit->kind == Kind::Section) {
                 const double k = 2.0 * std::sqrt(std::abs(d.sourceOhms / d.loadOhms));
                 r.s21 = k * across(*s, net.outP, net.outN);

@@ -26,6 +26,10 @@ struct Network {
     int inP = 0, inN = 0;    // the input port (a crossover's is the amplifier itself)
     int outP = 0, outN = 0;  // sections: across the load
     int tweeterP = 0, tweeterN = 0, wooferP = 0, wooferN = 0;  // crossovers: + and − as wired
+    // The circuit's impedance level: the geometric mean of its resistors (the terminations, the
+    // drivers). The solver measures every impedance against it, so a design and the same design
+    // scaled to any impedance or frequency are solved alike.
+    double ohms = 1;
 };
 
 // The network of a valid design, as drawn; the tweeter wired as the description says, or
@@ -48,11 +52,11 @@ struct ResponsePoint {
     double tweeterDb = 0, wooferDb = 0, sumDb = 0;
     // Both: the impedance the source (or amplifier) drives.
     Complex zin;
-    double zinOhms = 0;  // |Zin|, at most kImpedanceLimit
+    double zinOhms = 0;  // |Zin|, at most kImpedanceLimit times the circuit's level
 };
 
 constexpr double kLevelLimitDb = 300.0;
-constexpr double kImpedanceLimit = 1e15;
+constexpr double kImpedanceLimit = 1e15;  // relative to Network::ohms
 
 // The response at each frequency of `hz` (hertz). An invalid design gives points that are all
 // not computed.

@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "helptext.h"
 #include "moduletable.h"
 #include "parts.h"
+#include "platformprocess.h"
 #include "translations.h"
 #include "version.h"
 #include "worksheetrules.h"
@@ -253,8 +256,14 @@ Outcome Response(int index, const QStringList& assignments, int points, bool jso
     if (!design.valid || !range.valid()) return NoDesign(index);
     const std::vector<double> hz =
         points ? LogSpaced(range.lowHz, range.highHz, points) : circuit::exportFrequencies(design);
-    const std::vector<circuit::ResponsePoint> response = circuit::analyse(design, hz);
-    const QString csv = circuit::responseCsv(design, response);
+    const std::vector<circuit::ResponsePoint> solved = circuit::analyse(design, hz);
+    if (std::none_of(solved.begin(), solved.end(),
+                     [](const circuit::ResponsePoint& p) { return p.computed; }))
+        return Failure(kExitFailed, "calculation failed",
+                       QStringLiteral("%1: the circuit of the calculated values cannot be solved "
+                                      "at any frequency")
+                           .arg(commonproc::ModuleNames[index]));
+    const QString csv = circuit::responseCsv(design, solved);
     Outcome o;
     o.out = csv.toUtf8();
     if (!o.out.endsWith('\n')) o.out += '\n';
@@ -403,6 +412,7 @@ int Print(const Outcome& o, bool json) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    platform::IgnoreFileSizeLimitSignal();
     QCoreApplication app(argc, argv);
     // The worksheet's format takes the default locale's separator: here it is always ".".
     QLocale::setDefault(QLocale::c());
@@ -410,7 +420,11 @@ int main(int argc, char* argv[]) {
     const ParsedArguments parsed = ParseArguments(QCoreApplication::arguments().mid(1));
     const Invocation& inv = parsed.invocation;
     if (inv.help) {
-        std::fputs(HelpText(inv.command), stdout);
+        const char* text = HelpText(inv.command);
+        if (!WriteOut(text, std::strlen(text)) || std::fflush(stdout) != 0) {
+            Complain("cannot write to standard output");
+            return kExitFailed;
+        }
         return 0;
     }
     if (inv.version) {

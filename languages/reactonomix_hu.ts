@@ -4,6 +4,14 @@
 <context>
     <name>PartsView</name>
     <message>
+        <source>Cannot read the parts settings file!</source>
+        <translation>Az alkatrész-beállítások fájlja nem olvasható!</translation>
+    </message>
+    <message>
+        <source>Cannot write the parts settings file!</source>
+        <translation>Az alkatrész-beállítások fájlja nem írható!</translation>
+    </message>
+    <message>
         <source>air-core coil, close-wound</source>
         <translation>légmagos tekercs, szorosan tekercselve</translation>
     </message>

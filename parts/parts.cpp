@@ -63,10 +63,12 @@ double at(const Design& d, double hz) {
 }
 
 // Where `actual` takes the figure `ideal` has at f, on the same slope, nearest to f.
-std::optional<double> crossing(const Design& ideal, const Design& actual, double f) {
+std::optional<double> crossing(const Design& ideal, const Design& actual, double f,
+                               const std::stop_token& stop) {
     const double target = at(ideal, f);
     const double slope = at(ideal, f * 1.001) - at(ideal, f / 1.001);
     if (!std::isfinite(target) || !std::isfinite(slope) || slope == 0) return std::nullopt;
+    if (stop.stop_requested()) return std::nullopt;
     const std::vector<double> hz = around(f, 801);
     const auto points = circuit::analyse(actual, hz);
     std::optional<double> best;
@@ -84,7 +86,8 @@ std::optional<double> crossing(const Design& ideal, const Design& actual, double
 
 // The frequency of the best return loss within f/2 … 2·f: the best point of a grid, then a
 // golden-section search between its neighbours (the peak is a cusp where the match is exact).
-std::optional<double> bestMatch(const Design& actual, double f) {
+std::optional<double> bestMatch(const Design& actual, double f, const std::stop_token& stop) {
+    if (stop.stop_requested()) return std::nullopt;
     const std::vector<double> hz = around(f, 801);
     const auto points = circuit::analyse(actual, hz);
     std::size_t best = 0;
@@ -98,6 +101,7 @@ std::optional<double> bestMatch(const Design& actual, double f) {
     const double golden = (std::sqrt(5.0) - 1) / 2;
     double a = std::log(hz[best - 1]), b = std::log(hz[best + 1]);
     for (int i = 0; i < 80 && b - a > 1e-12; ++i) {
+        if (stop.stop_requested()) return std::nullopt;
         const double c = b - golden * (b - a), d = a + golden * (b - a);
         if (loss(c) >= loss(d))
             b = d;
@@ -307,7 +311,8 @@ std::vector<double> levels(const Design& d, const ResponsePoint& p) {
 }
 
 Band toleranceBand(const Design& standard, const Choice& choice, const std::vector<double>& hz,
-                   int draws, std::uint32_t seed, const DrawSeen& seen) {
+                   int draws, std::uint32_t seed, const DrawSeen& seen,
+                   const std::stop_token& stop) {
     Band band;
     band.hz = hz;
     const std::size_t traces = crossover(standard) ? 3 : 1;
@@ -321,7 +326,7 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     std::vector<double> values = ladder.nominal();
     std::vector<std::vector<double>> curves(traces, std::vector<double>(hz.size()));
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    for (int draw = 0; draw < draws; ++draw) {
+    for (int draw = 0; draw < draws && !stop.stop_requested(); ++draw) {
         for (std::size_t e = 0; e < values.size(); ++e) {
             const double tolerance =
                 (ladder.kinds()[e] == 'C' ? choice.capacitorTolerance : choice.inductorTolerance) /
@@ -353,30 +358,32 @@ Key keyOf(const Design& d) {
     return d.designHz.size() == 2 ? Key::Centre : Key::CutOff;
 }
 
-std::optional<double> keyFrequency(const Design& ideal, const Design& actual) {
+std::optional<double> keyFrequency(const Design& ideal, const Design& actual,
+                                   const std::stop_token& stop) {
     if (!ideal.valid || !actual.valid) return std::nullopt;
     const std::vector<double> f = circuit::markerFrequencies(ideal);
     if (f.empty()) return std::nullopt;
     switch (keyOf(ideal)) {
         case Key::Match:
-            return bestMatch(actual, f.front());
+            return bestMatch(actual, f.front(), stop);
         case Key::Centre: {
             if (f.size() != 2) return std::nullopt;
-            const auto a = crossing(ideal, actual, f[0]);
-            const auto b = crossing(ideal, actual, f[1]);
+            const auto a = crossing(ideal, actual, f[0], stop);
+            const auto b = crossing(ideal, actual, f[1], stop);
             if (!a || !b) return std::nullopt;
             return std::sqrt(*a * *b);
         }
         case Key::CutOff:
         case Key::Crossover:
-            return crossing(ideal, actual, f.front());
+            return crossing(ideal, actual, f.front(), stop);
     }
     return std::nullopt;
 }
 
-std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual) {
-    const auto reference = keyFrequency(ideal, ideal);
-    const auto moved = keyFrequency(ideal, actual);
+std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual,
+                                      const std::stop_token& stop) {
+    const auto reference = keyFrequency(ideal, ideal, stop);
+    const auto moved = keyFrequency(ideal, actual, stop);
     if (!reference || !moved) return std::nullopt;
     return (*moved / *reference - 1) * 100;
 }
@@ -417,25 +424,41 @@ std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double 
 QString valueText(double si, const QString& unit, int digits, QChar point) {
     if (!std::isfinite(si)) return {};
     static const char* const prefixes[] = {"f", "p", "n", "µ", "m", "", "k", "M", "G"};
-    constexpr int kUnity = 5;
-    int step = kUnity;
-    double m = si;
-    if (m != 0) {
-        step = kUnity + int(std::floor(std::log10(std::abs(m)) / 3));
-        step = std::clamp(step, 0, 8);
-        m = si / std::pow(1000.0, step - kUnity);
-        // Round to `digits` significant digits; 999.96 becomes 1000, the next prefix's 1.
+    constexpr int kUnity = 5;  // the prefixes' place of 10^0
+    constexpr int kLast = int(std::size(prefixes)) - 1;
+    if (si == 0) return QStringLiteral("0 ") + unit;
+    // The prefix of 10^(3·step), the value rounded to `digits` significant digits; 999.96
+    // becomes 1000, the next prefix's 1.
+    int step = int(std::floor(std::log10(std::abs(si)) / 3));
+    const bool near = step >= -kUnity - 1 && step <= kLast - kUnity + 1;
+    double m = 0;
+    if (near) {
+        m = si / std::pow(1000.0, step);
+        // log10 of an exact power of ten may land a hair to either side.
+        if (std::abs(m) < 1) {
+            m *= 1000;
+            --step;
+        } else if (std::abs(m) >= 1000) {
+            m /= 1000;
+            ++step;
+        }
         const double magnitude = std::pow(10.0, digits - 1 - std::floor(std::log10(std::abs(m))));
         m = std::round(m * magnitude) / magnitude;
-        if (std::abs(m) >= 1000 && step < 8) {
+        if (std::abs(m) >= 1000) {
             m /= 1000;
             ++step;
         }
     }
-    QString text = QString::number(m, 'g', digits);
-    if (text.contains(u'e')) text = QString::number(m, 'f', 0);
+    QString text;
+    if (!near || step < -kUnity || step > kLast - kUnity) {
+        // Beyond the prefixes: in powers of ten rather than "0 fF" or a row of digits.
+        text = QString::number(si, 'g', digits) + u' ' + unit;
+    } else {
+        text = QString::number(m, 'g', digits) + u' ' + QString::fromUtf8(prefixes[step + kUnity]) +
+               unit;
+    }
     text.replace(u'.', point);
-    return text + u' ' + QString::fromUtf8(prefixes[step]) + unit;
+    return text;
 }
 
 QString ratingText(const PartRow& row, QChar point) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <vector>
 
 #include "analysis.h"
@@ -59,10 +60,12 @@ struct Band {
     std::vector<bool> computed;                  // [frequency]: some draw could be solved
 };
 // `seen` gets each draw's levels, [level][frequency], NaN where it could not be evaluated.
+// A stop requested through `stop` ends the draws at once; the band is then incomplete, for the
+// bin.
 using DrawSeen = std::function<void(const std::vector<std::vector<double>>&)>;
 Band toleranceBand(const circuit::Design& standard, const Choice& choice,
                    const std::vector<double>& hz, int draws = kDraws, std::uint32_t seed = kSeed,
-                   const DrawSeen& seen = {});
+                   const DrawSeen& seen = {}, const std::stop_token& stop = {});
 
 // The key frequency: the cut-off (band edges for band sections, their geometric mean f0),
 // the matching networks' f0 (best return loss), or the crossover point.
@@ -71,11 +74,14 @@ Key keyOf(const circuit::Design& d);
 
 // The frequency at which `actual` shows the key figure that `ideal` shows at its design
 // frequency (same level on the same slope, the same tweeter−woofer difference, or its best
-// match); nullopt when there is none within a factor of 2.
-std::optional<double> keyFrequency(const circuit::Design& ideal, const circuit::Design& actual);
+// match); nullopt when there is none within a factor of 2, or when a stop was requested
+// through `stop` before it was found.
+std::optional<double> keyFrequency(const circuit::Design& ideal, const circuit::Design& actual,
+                                   const std::stop_token& stop = {});
 
 // How far the key frequency moves from the ideal to the actual design, in percent.
-std::optional<double> keyShiftPercent(const circuit::Design& ideal, const circuit::Design& actual);
+std::optional<double> keyShiftPercent(const circuit::Design& ideal, const circuit::Design& actual,
+                                      const std::stop_token& stop = {});
 
 // How an inductor is wound: close-wound single-layer air-core coil, or on a core.
 struct Winding {
@@ -105,7 +111,8 @@ std::vector<PartRow> partRows(const circuit::Design& ideal, const Choice& choice
                               const Winding& winding, const std::vector<double>& hz);
 
 // "51 nF", "10 mH", "4.7 µF": an SI value of `unit` ("F", "H", "V", "A") with a prefix from
-// f to G and up to `digits` significant digits; `point` is the decimal separator.
+// f to G and up to `digits` significant digits; `point` is the decimal separator. A value
+// beyond the prefixes is shown in powers of ten ("1.5e-20 F", "2e+12 H"), never as 0.
 QString valueText(double si, const QString& unit, int digits = 4, QChar point = u'.');
 
 // "89.4 V peak" across a capacitor, "1.79 A RMS" through an inductor, from the stress's

@@ -435,6 +435,16 @@ void CircuitTest::ngspiceAgrees_data() {
         QTest::addRow("%s 100-200 kHz", qPrintable(unit(i))) << i << Values{100, 200, 50};
     }
     QTest::newRow("module_19 fmin=0") << 18 << Values{0, 2, 50};
+    // Impedances far from the usual ones: the analysis measures admittances against the
+    // circuit's own level, so it solves these as the 50 and 600 ohm ones.
+    QTest::newRow("module_01 at 1e13 ohm") << 0 << Values{5e10, 5e8, 3.5, 0};
+    QTest::newRow("module_02 at 1e-8 ohm") << 1 << Values{5e-9, 2e-8, 7};
+    QTest::newRow("module_06 at 1e14 ohm") << 5 << Values{3, 1e14};
+    QTest::newRow("module_06 at 1e-9 ohm") << 5 << Values{3, 1e-9};
+    QTest::newRow("module_11 at 1e13 ohm") << 10 << Values{10, 1e13};
+    QTest::newRow("module_11 at 1e-8 ohm") << 10 << Values{10, 1e-8};
+    QTest::newRow("module_21 at 1e15 ohm") << 20 << Values{9, 11, 1e15};
+    QTest::newRow("module_26 at 1e-10 ohm") << 25 << Values{9, 11, 1e-10};
 }
 
 // The exported netlist run by ngspice in batch mode agrees with the library at every printed

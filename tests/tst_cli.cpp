@@ -6,6 +6,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "analysis.h"
 #include "circuit.h"
@@ -37,6 +41,32 @@ Run calc(const QStringList& args, const QByteArray& input = {}) {
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
+// A run whose standard output goes to /dev/full, or to a file in `folder` under a file-size
+// limit of 0 bytes (with the limit's signal as a shell leaves it). Status -1: ended by a
+// signal.
+Run calcWithoutRoom(const QStringList& args, const QByteArray& input, bool fullDevice,
+                    const QString& folder) {
+    QProcess p;
+    p.setStandardOutputFile(fullDevice ? QStringLiteral("/dev/full") : folder + "/out.txt");
+#ifdef Q_OS_UNIX
+    if (!fullDevice)
+        p.setChildProcessModifier([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_DFL);
+        });
+#endif
+    p.start(REACTONOMIX_CALC_PROGRAM, args);
+    if (!p.waitForStarted(10000)) return {};
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) return {};
+    return {
+        p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, {}, p.readAllStandardError()};
+}
+
 QJsonObject jsonOf(const QByteArray& text) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
@@ -63,6 +93,10 @@ private slots:
     void errors();
     void overLongValues_data();
     void overLongValues();
+    void outputWithoutRoom_data();
+    void outputWithoutRoom();
+    void responseAtExtremeImpedances_data();
+    void responseAtExtremeImpedances();
     void workedValues_data();
     void workedValues();
     void exportsMatchLibrary_data();
@@ -459,6 +493,85 @@ void CliTest::overLongValues() {
     } else {
         QVERIFY2(r.out.contains(output), r.out.constData());
     }
+}
+
+// Output that finds no room (a full disk, a file-size limit) fails the run with status 1 and a
+// message, whatever was asked, help included. Help to a full disk used to report success, and
+// the limit's signal ended the program (status 153).
+void CliTest::outputWithoutRoom_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("fullDevice");
+    const QList<std::pair<const char*, QStringList>> runs = {
+        {"--help", {"--help"}},
+        {"-h of a command", {"calc", "-h"}},
+        {"--version", {"--version"}},
+        {"list", {"list"}},
+        {"describe --json", {"describe", "11", "--json"}},
+        {"calc", {"calc", "11", "f=10", "Z=600"}},
+        {"response", {"response", "19", "fmin=1", "fmax=10", "Z=600"}},
+        {"parts", {"parts", "11", "f=10", "Z=600"}},
+        {"batch", {"calc", "11", "--csv"}},
+    };
+    for (const bool full : {true, false})
+        for (const auto& [name, args] : runs)
+            QTest::newRow(qPrintable(QString(full ? "/dev/full: " : "file-size limit: ") + name))
+                << args << QByteArray(args.contains("--csv") ? "f,Z\n10,600\n5,50\n" : "") << full;
+}
+
+void CliTest::outputWithoutRoom() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, fullDevice);
+#ifndef Q_OS_LINUX
+    if (fullDevice) QSKIP("/dev/full is Linux's");
+#endif
+#if defined(__SANITIZE_THREAD__)
+    // Its run-time library takes every signal for itself and ends the process on SIGXFSZ,
+    // whatever disposition the program set.
+    if (!fullDevice) QSKIP("ThreadSanitizer's run-time library does not let SIGXFSZ be ignored");
+#endif
+    QTemporaryDir dir;
+    const Run r = calcWithoutRoom(args, input, fullDevice, dir.path());
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("cannot write to standard output"), r.err.constData());
+}
+
+// Every design the formulas size is analysed, however high or low its impedance: the solver
+// measures admittances against the circuit's own level. Before, a fixed pivot threshold left
+// every field empty from about 1e13 Ω up and 1e-8 Ω down, with status 0.
+void CliTest::responseAtExtremeImpedances_data() {
+    QTest::addColumn<QStringList>("args");
+    for (const double ohms : {1e-12, 1e-8, 1e13, 1e20}) {
+        const QString z = QString::number(ohms, 'g');
+        for (int number = 1; number <= commonproc::kModuleCount; ++number) {
+            QStringList args{"response", QString::number(number)};
+            if (number == 1)  // kΩ
+                args << "Z1=" + QString::number(ohms / 1000, 'g')
+                     << "Z2=" + QString::number(ohms / 2000, 'g') << "f=1"
+                     << "Q=5";
+            else if (number == 2)
+                args << "Z1=" + z << "Z2=" + QString::number(ohms * 2, 'g') << "f=1";
+            else if (number >= 19)
+                args << "fmin=1"
+                     << "fmax=10"
+                     << "Z=" + z;
+            else
+                args << "f=1"
+                     << "Z=" + z;
+            QTest::newRow(qPrintable(args.mid(1).join(' '))) << args;
+        }
+    }
+}
+
+void CliTest::responseAtExtremeImpedances() {
+    QFETCH(QStringList, args);
+    const Run r = calc(args);
+    QCOMPARE(r.status, 0);
+    const QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 100);
+    for (const QString& line : lines.mid(1))
+        QVERIFY2(!line.contains(",,") && !line.endsWith(','), qPrintable(line));
 }
 
 void CliTest::workedValues_data() {

@@ -4,10 +4,13 @@
 // Each case checks the message, that the program goes on, and that files already there stay.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <csignal>
@@ -23,6 +26,8 @@
 
 #include "commonproc.h"
 #include "frmmain.h"
+#include "partssettings.h"
+#include "partsview.h"
 #include "platform.h"
 #include "safefile.h"
 #include "settingsfile.h"
@@ -38,6 +43,8 @@ const QString kReadError = QStringLiteral("Cannot read the users's configuration
 const QString kWriteError = QStringLiteral("Cannot write the user's configuration file!");
 const QString kReportError = QStringLiteral("Write error");
 const QString kOverwrite = QStringLiteral("File exists, overwrite?");
+const QString kPartsReadError = QStringLiteral("Cannot read the parts settings file!");
+const QString kPartsWriteError = QStringLiteral("Cannot write the parts settings file!");
 
 bool writeAll(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -211,11 +218,16 @@ private slots:
     void settingsSave();
     void settingsLoad_data();
     void settingsLoad();
+    void partsSettingsSave_data();
+    void partsSettingsSave();
+    void partsSettingsLoad_data();
+    void partsSettingsLoad();
     void settingsKeepEveryLetter_data();
     void settingsKeepEveryLetter();
     void homeWithoutHomeVariable_data();
     void homeWithoutHomeVariable();
     void missingInstallFolders();
+    void fileSizeLimitInTheWindowProgram();
     void valueNeverChangesOnSecondF3();
 
 private:
@@ -401,6 +413,53 @@ TUserSettings settingsOf(const QString& browser, const QString& mailer, const QS
 // A file that is not a regular file, or far too long for a settings file, cannot be read: the
 // message, the detected language, no wait and no memory filled. Any other bytes load by the
 // line rules, and loading never changes the file.
+namespace {
+
+// What a settings file can be instead of a file to read: `content` comes first in a long
+// file, so only the bound keeps it from being read. `unread` is what each row expects.
+template <typename Expected>
+void addUnreadableRows(const QByteArray& content, const Expected& unread) {
+    QTest::newRow("named pipe") << "pipe" << QByteArray() << false << unread;
+    QTest::newRow("link to an endless device") << "/dev/zero" << QByteArray() << false << unread;
+    QTest::newRow("link to a folder") << "folder" << QByteArray() << false << unread;
+    QTest::newRow("link that leads nowhere") << "dangling" << QByteArray() << false << unread;
+    QTest::newRow("1 GiB sparse file") << "sparse" << QByteArray() << false << unread;
+    QTest::newRow("10 MB file") << "file" << content + QByteArray("# padding\r\n").repeated(1000000)
+                                << false << unread;
+}
+
+// Puts what `kind` names at `path`: a file of `content`, or one of the unreadable rows' kinds.
+void makeFile(const QString& kind, const QString& path, const QByteArray& content) {
+    if (kind == "file") QVERIFY(writeAll(path, content));
+#ifdef Q_OS_UNIX
+    if (kind == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    if (kind == "/dev/zero") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path + ".d"));
+        QVERIFY(QFile::link(path + ".d", path));
+    }
+    if (kind == "dangling") QVERIFY(QFile::link(path + ".nowhere", path));
+    if (kind == "sparse") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30));
+    }
+}
+
+// A home with a settings file (no message about it), its folders made.
+void prepareHome() {
+    PrepareFolders();
+    writeAll(ConfigFolder + "reactonomix.cfg", "LN=en\r\nOM=1\r\n");
+}
+
+void showPartsTab(TForm1& form) {
+    form.DrawingTabs->setCurrentWidget(form.Parts);
+    QTRY_VERIFY(form.Parts->isVisible());
+    QVERIFY(form.Parts->table());
+}
+
+}  // namespace
+
 void FaultsTest::settingsLoad_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
@@ -408,13 +467,7 @@ void FaultsTest::settingsLoad_data() {
     QTest::addColumn<QString>("expected");
     const QString unread = describe(settingsOf("", "", "en", false, false, false));
     const QString all = describe(settingsOf("x", "y", "hu", true, true, true));
-    QTest::newRow("named pipe") << "pipe" << QByteArray() << false << unread;
-    QTest::newRow("link to an endless device") << "/dev/zero" << QByteArray() << false << unread;
-    QTest::newRow("1 GiB sparse file") << "sparse" << QByteArray() << false << unread;
-    QTest::newRow("10 MB file") << "file"
-                                << "LN=hu\r\nOM=1\r\n" +
-                                       QByteArray("# padding\r\n").repeated(1000000)
-                                << false << unread;
+    addUnreadableRows("LN=hu\r\nOM=1\r\n", unread);
     QByteArray atBound = "LN=hu\r\nOM=1\r\n";
     atBound += QByteArray(kMaxSettingsFileBytes - atBound.size(), '#');
     QTest::newRow("64 KiB, the most read")
@@ -451,15 +504,7 @@ void FaultsTest::settingsLoad() {
     CaseHome home;
     PrepareFolders();
     const QString path = ConfigFolder + "reactonomix.cfg";
-    if (kind == "file") QVERIFY(writeAll(path, content));
-#ifdef Q_OS_UNIX
-    if (kind == "pipe") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    if (kind == "/dev/zero") QVERIFY(QFile::link("/dev/zero", path));
-    if (kind == "sparse") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30));
-    }
+    makeFile(kind, path, content);
     const QString before = kind == "sparse" ? QString() : snapshot(path);
 
     UserSettings = TUserSettings{};
@@ -473,6 +518,104 @@ void FaultsTest::settingsLoad() {
     QCOMPARE(driver.texts, readable ? QStringList{} : QStringList{kReadError});
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(describe(UserSettings), expected);
+    if (kind == "sparse")
+        QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+    else
+        QCOMPARE(snapshot(path), before);
+}
+
+// The Parts tab's file meets the settings file's blockers: a change of a control still takes
+// effect, the message says the file could not be written (once, not at each further change),
+// and the old file stays as it was.
+void FaultsTest::partsSettingsSave_data() {
+    addBlockerRows(true);
+}
+
+void FaultsTest::partsSettingsSave() {
+    QFETCH(Blocker, blocker);
+    CaseHome home;
+    prepareHome();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    showPartsTab(form);  // the defaults, read before the blocker is in place
+    const QString folder = ConfigFolder.chopped(1);
+    const QByteArray old = FormatPartsSettings(PartsSettings{});
+#ifdef Q_OS_UNIX
+    std::optional<FullDisk> disk;
+    if (blocker == Blocker::FullDisk) disk.emplace(folder);
+#endif
+    const QString path = prepare(blocker, folder, "reactonomix-parts.ini", old);
+    if (blocker == Blocker::FolderIsFile) ConfigFolder = folder + "/plain/";
+    QCOMPARE(PartsSettingsPath(), path);
+    const QString oldState = snapshot(path);
+    const QStringList before = entries(ConfigFolder);
+
+    auto* power = form.Parts->findChild<QDoubleSpinBox*>("Power");
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+#ifdef Q_OS_UNIX
+    if (disk) disk->fill();
+#endif
+    power->setValue(400);
+    QTRY_VERIFY(driver.allDone());
+    power->setValue(500);
+    QCoreApplication::processEvents();  // a second message would open here
+#ifdef Q_OS_UNIX
+    const QStringList after = disk ? disk->entriesBesideFiller() : entries(ConfigFolder);
+    const QString now = snapshot(path);
+    disk.reset();  // the tmpfs goes, and the files on it
+#else
+    const QStringList after = entries(ConfigFolder);
+    const QString now = snapshot(path);
+#endif
+    QCOMPARE(driver.texts, QStringList{kPartsWriteError});
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(now, oldState);
+    QCOMPARE(after, before);
+    QCOMPARE(form.Parts->settings().power, 500.0);  // in effect all the same
+}
+
+// The Parts tab's file as the settings file: what is not a regular file of a sane size is not
+// read (and not waited on), the message says so, the controls show the defaults, and the file
+// stays as it was. A file's values that the controls cannot show are not taken either.
+void FaultsTest::partsSettingsLoad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("watts");  // what the power control shows and the ratings use
+    addUnreadableRows("[Power]\nWatts=250\n", PartsSettings{}.power);
+    QByteArray atBound = "[Power]\nWatts=250\n";
+    atBound += QByteArray(kMaxPartsSettingsFileBytes - atBound.size(), '#');
+    QTest::newRow("64 KiB, the most read") << "file" << atBound << true << 250.0;
+    QTest::newRow("1 µW, less than the control shows")
+        << "file" << QByteArray("[Power]\nWatts=0.000001\n") << true << PartsSettings{}.power;
+    QTest::newRow("no file yet") << "none" << QByteArray() << true << PartsSettings{}.power;
+}
+
+void FaultsTest::partsSettingsLoad() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QFETCH(double, watts);
+    CaseHome home;
+    prepareHome();
+    const QString path = ConfigFolder + "reactonomix-parts.ini";
+    makeFile(kind, path, content);
+    const QString before = kind == "sparse" ? QString() : snapshot(path);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ModalDriver driver;
+    if (!readable) driver.answer(QMessageBox::Ok);
+    showPartsTab(form);
+    QTRY_VERIFY(driver.allDone());
+    QCoreApplication::processEvents();  // no further message
+    QCOMPARE(driver.texts, readable ? QStringList{} : QStringList{kPartsReadError});
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(form.Parts->findChild<QDoubleSpinBox*>("Power")->value(), watts);
+    QCOMPARE(form.Parts->settings().power, watts);
     if (kind == "sparse")
         QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
     else
@@ -583,6 +726,60 @@ void FaultsTest::missingInstallFolders() {
     QCOMPARE(QCoreApplication::translate("frmmain", "Write error", "message08"),
              QString("Write error"));
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+}
+
+// A file-size limit (a shell's "ulimit -f 0") on the real program, started as a user would
+// with "-o": F3, then Ctrl+S onto an existing report meets the limit like a full disk, with
+// "Write error", the old report as it was, and the program going on until its window is closed
+// (the limit's signal used to end it there and then, the worksheet lost).
+void FaultsTest::fileSizeLimitInTheWindowProgram() {
+#if defined(__SANITIZE_THREAD__)
+    // Its run-time library takes every signal for itself and ends the process on SIGXFSZ,
+    // whatever disposition the program set.
+    QSKIP("ThreadSanitizer's run-time library does not let SIGXFSZ be ignored");
+#elif defined(Q_OS_LINUX)
+    QTemporaryDir dir;
+    const QString report = dir.filePath("old.txt");
+    const QByteArray old = "Sizing report - an older one\r\n";
+    QVERIFY(writeAll(report, old));
+    const QString home = dir.filePath("home");
+    QVERIFY(QDir().mkpath(home + "/Application data/Penniware"));
+    QVERIFY(writeAll(home + "/Application data/Penniware/reactonomix.cfg", "LN=en\r\nOM=1\r\n"));
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_PRELOAD", REACTONOMIX_WINDOW_DRIVER);
+    env.insert("REACTONOMIX_DRIVER_SAVE_TO", report);
+    // The driver comes before a sanitizer's run-time library; that is no fault of the program.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    program.setProcessEnvironment(env);
+    program.setChildProcessModifier([] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it, whatever this test's is
+    });
+    program.start(REACTONOMIX_PROGRAM, {"-o"});
+    QVERIFY(program.waitForFinished(120000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(out + err));
+    QCOMPARE(program.exitCode(), 0);
+    // In this order: the save, its question, its failure, then the window closed normally.
+    const qsizetype saving = out.indexOf("step: Ctrl+S\n");
+    const qsizetype asked = out.indexOf("box: " + kOverwrite + "\n");
+    const qsizetype failed = out.indexOf("box: " + kReportError + "\n");
+    const qsizetype closing = out.indexOf("step: close\n");
+    QVERIFY2(saving >= 0 && saving < asked && asked < failed && failed < closing,
+             qPrintable(out + err));
+    QCOMPARE(fileBytes(report), old);
+    QCOMPARE(entries(dir.path()), (QStringList{"home", "old.txt"}));  // no temporary left
+#else
+    QSKIP("file-size limits and LD_PRELOAD are Linux's");
+#endif
 }
 
 // 1e300 was written back with 301 digits, then cut to 255 and read as 1e254 on the next F3.

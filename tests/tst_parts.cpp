@@ -21,6 +21,7 @@ private slots:
     void bandHoldsEveryDraw_data();
     void bandHoldsEveryDraw();
     void bandWithoutToleranceIsTheAnalysedCurve();
+    void stopEndsTheWork();
     void keyShiftOfScaledValues_data();
     void keyShiftOfScaledValues();
     void valueText_data();
@@ -182,6 +183,28 @@ void PartsTest::bandWithoutToleranceIsTheAnalysedCurve() {
     }
 }
 
+// A stop requested while the band is drawn ends the draws at once (the Parts tab's worker is
+// not left to finish a job nobody wants); a key search asked after a stop finds nothing.
+void PartsTest::stopEndsTheWork() {
+    const Design d = calc::Worked(19);
+    const auto hz = circuit::logFrequencies(circuit::plotRange(d), 40);
+    std::stop_source stop;
+    int draws = 0;
+    parts::toleranceBand(
+        d, parts::Choice{}, hz, parts::kDraws, parts::kSeed,
+        [&](const auto&) {
+            if (++draws == 3) stop.request_stop();
+        },
+        stop.get_token());
+    QCOMPARE(draws, 3);
+    const Design standard = parts::standardDesign(d, parts::Choice{});
+    QVERIFY(parts::keyShiftPercent(d, standard).has_value());
+    QCOMPARE(parts::keyShiftPercent(d, standard, stop.get_token()), std::nullopt);
+    for (const int index : {0, 5, 10})  // the best match, the crossover point, the cut-off
+        QCOMPARE(parts::keyFrequency(calc::Worked(index), calc::Worked(index), stop.get_token()),
+                 std::nullopt);
+}
+
 void PartsTest::keyShiftOfScaledValues_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("key");
@@ -233,6 +256,23 @@ void PartsTest::valueText_data() {
                             << "1.5 kV";
     QTest::newRow("zero") << 0.0 << "A"
                           << "0 A";
+    // Beyond f and G: powers of ten, never a zero or a row of digits.
+    QTest::newRow("1 fF, the smallest prefix") << 1e-15 << "F"
+                                               << "1 fF";
+    QTest::newRow("999.96 aF rounds to 1 fF") << 999.96e-18 << "F"
+                                              << "1 fF";
+    QTest::newRow("1e-19 F, below the prefixes") << 1e-19 << "F"
+                                                 << "1e-19 F";
+    QTest::newRow("10.523 zF") << 1.0523e-20 << "F"
+                               << "1.052e-20 F";
+    QTest::newRow("negative, below the prefixes") << -4.7e-21 << "F"
+                                                  << "-4.7e-21 F";
+    QTest::newRow("999.9 GH, the largest prefix") << 999.9e9 << "H"
+                                                  << "999.9 GH";
+    QTest::newRow("2 TH, above the prefixes") << 2e12 << "H"
+                                              << "2e+12 H";
+    QTest::newRow("a denormal") << 4.9e-320 << "F"
+                                << "4.9e-320 F";
 }
 
 void PartsTest::valueText() {

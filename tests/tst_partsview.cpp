@@ -11,6 +11,11 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QtTest>
+#include <ctime>
+#include <memory>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "analysis.h"
 #include "commonproc.h"
@@ -37,6 +42,35 @@ QString cell(QTableWidget* table, int row, int column) {
     return item ? item->text() : QString();
 }
 
+// CPU seconds the whole process (every thread) has used so far.
+double processCpuSeconds() {
+#ifdef Q_OS_UNIX
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_utime.tv_sec + use.ru_stime.tv_sec +
+           (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+#else
+    return double(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
+
+// CPU seconds this thread has used so far.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Sanitizers slow every instruction: the time bounds below grow by as much.
+constexpr double kSlowdown =
+#if defined(__SANITIZE_THREAD__)
+    15;
+#elif defined(__SANITIZE_ADDRESS__)
+    4;
+#else
+    1;
+#endif
+
 }  // namespace
 
 class PartsViewTest : public QObject {
@@ -49,6 +83,7 @@ private slots:
     void partsTabAfterF3();
     void seriesChangeUpdatesTableAndResponse();
     void workFollowsTheShownTab();
+    void overlayKeepsUpWithManyPresses();
     void choicesSurviveRestart();
     void exportPartsList();
     void exportWithoutCalculation();
@@ -175,6 +210,62 @@ void PartsViewTest::workFollowsTheShownTab() {
     const circuit::Range range = circuit::plotRange(w_->Model->design());
     QCOMPARE(standard.front().hz, range.lowHz);  // the second design's range
     QCOMPARE(w_->Parts->table()->rowCount(), 2);
+}
+
+// F3 held down: 300 presses, each a new design, with the Response tab in front. Only the last
+// design's overlay is wanted: the older jobs are stopped, not queued behind each other (that
+// took 12-17 s and 39 CPU-seconds for 1000 presses), and the curves are drawn about once a
+// frame rather than at every press. So the window can take 300 presses a second (they cost its
+// thread under a second of CPU), the last overlay is drawn within a second after them, and the
+// whole run costs under 2 CPU-seconds. The bounds are safe by a wide margin: the run takes
+// about 0.15 CPU-seconds of the window's thread and 0.3 in all, and the overlay arrives about
+// 0.1 s after the last press, on a 2-core machine at a load of 18. CPU time, not the clock,
+// bounds the presses, so a busy machine does not fail the test; the bounds grow for builds
+// with sanitizers.
+void PartsViewTest::overlayKeepsUpWithManyPresses() {
+    lowPassT();
+    w_->DrawingTabs->setCurrentWidget(w_->Response);
+    QTRY_VERIFY(w_->Response->isVisible());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    constexpr int kPresses = 300;
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = processCpuSeconds();
+    const double windowBefore = threadCpuSeconds();
+    for (int k = 0; k < kPresses; ++k) {
+        w_->StringGrid1->item(0, 1)->setText(QString::number(10 + k));
+        QTest::keyClick(w_.get(), Qt::Key_F3);
+        QCoreApplication::processEvents();  // what arrives between two key events
+    }
+    const qint64 pressing = clock.elapsed();
+    const double window = threadCpuSeconds() - windowBefore;
+    clock.restart();
+    const double lastHz = (10 + kPresses - 1) * 1000.0;
+    QCOMPARE(w_->Response->design().designHz, std::vector<double>{lastHz});
+    const double lowHz = circuit::plotRange(w_->Response->design()).lowHz;
+    auto lastDrawn = [&] {
+        const PartsOverlay& overlay = w_->Response->partsOverlay();
+        return !overlay.standard.empty() && overlay.standard.front().hz == lowHz &&
+               !overlay.band.hz.empty() && overlay.band.hz.front() == lowHz &&
+               !overlay.note.isEmpty() && !w_->Response->refreshPending();  // and drawn
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lastDrawn(), 30000);
+    const qint64 waiting = clock.elapsed();
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const QString figures =
+        QStringLiteral(
+            "presses %1 ms (%4 CPU-s of the window's thread), then overlay after %2 "
+            "ms, %3 CPU-s in all")
+            .arg(pressing)
+            .arg(waiting)
+            .arg(cpu, 0, 'f', 2)
+            .arg(window, 0, 'f', 2);
+    qInfo().noquote() << figures;
+    QVERIFY2(window < 1 * kSlowdown, qPrintable(figures));
+    QVERIFY2(waiting < 1000 * kSlowdown, qPrintable(figures));
+    QVERIFY2(cpu < 2 * kSlowdown, qPrintable(figures));
 }
 
 // The choices live in their own INI file; the program's settings file is not touched.

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "circuit.h"
 #include "commonproc.h"
 #include "designmodel.h"
 #include "frmmain.h"
@@ -48,6 +49,7 @@ private slots:
     void exportNetlist();
     void exportResponse();
     void exportWithoutCalculation();
+    void exportOfNoComputedPoint();
     void copyGridRows();
 
 private:
@@ -361,6 +363,20 @@ void ResponseTest::exportWithoutCalculation() {
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.last().contains("Calculate! (F3)"));
     QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
+}
+
+// A design whose circuit cannot be solved at any frequency (open series arms leave the load
+// floating): the export says so and writes no file of empty fields.
+void ResponseTest::exportOfNoComputedPoint() {
+    w_->Response->setDesign(circuit::designOf(21, {9, 11, 600}, {0, 0, 0, 0}));
+    QVERIFY(w_->Response->hasDesign());
+    ModalDriver driver;
+    driver.answer(QMessageBox::Ok);
+    w_->ExportResponseClick();
+    QVERIFY(driver.allDone());
+    QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
+    QCOMPARE(driver.texts, QStringList{"The response of these values cannot be computed."});
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
 }
 
 void ResponseTest::copyGridRows() {

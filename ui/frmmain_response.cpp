@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "frmmain.h"
 #include "moduletable.h"

@@ -1,29 +1,20 @@
 // The Parts tab's choices, kept between runs in their own INI file in the configuration
-// folder, apart from the program's settings file.
+// folder, apart from the program's settings file, and read and written as safely as that one.
 #pragma once
 
 #include <QString>
 
-#include "eseries.h"
-
-struct PartsSettings {
-    eseries::Series capacitorSeries = eseries::Series::E12;
-    eseries::Series inductorSeries = eseries::Series::E12;
-    double capacitorTolerance = 5;  // ±%
-    double inductorTolerance = 5;   // ±%
-    double power = 100;             // W
-    bool onCore = false;            // wound on a core of known AL, else air-core
-    double formerDiameter = 10;     // mm
-    double wireDiameter = 1;        // mm
-    double al = 100;                // nH per turn²
-
-    bool operator==(const PartsSettings&) const = default;
-};
+#include "partssettingsfile.h"
 
 // ConfigFolder + "reactonomix-parts.ini".
 QString PartsSettingsPath();
 
-// Missing, unreadable or out-of-range entries take their defaults.
-PartsSettings LoadPartsSettings(const QString& path);
-// False when the file could not be written.
+// The file's choices; the defaults for a missing file. A path that is no regular file (a pipe,
+// a device, a folder, a link to one of them) or a file longer than kMaxPartsSettingsFileBytes
+// is not read (never waited on) and gives the defaults with `readable` false.
+PartsSettings LoadPartsSettings(const QString& path, bool* readable = nullptr);
+
+// Writes the file whole or not at all, keeping the entries it holds for others. Refuses a path
+// that exists and is no regular file. False when the file could not be written; the old file
+// then stays as it was.
 bool SavePartsSettings(const QString& path, const PartsSettings& settings);

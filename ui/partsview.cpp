@@ -3,14 +3,17 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPromise>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "responseview.h"
 
@@ -31,12 +34,13 @@ QString fixed(double v, int decimals) {
     return QLocale().toString(v, 'f', decimals);
 }
 
-QDoubleSpinBox* spin(QWidget* parent, const QString& name, double low, double high, int decimals,
+// A number's control, taking what the parts settings file's reader takes.
+QDoubleSpinBox* spin(QWidget* parent, const QString& name, const NumberRange& range,
                      const QString& suffix) {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(name);
-    box->setRange(low, high);
-    box->setDecimals(decimals);
+    box->setDecimals(range.decimals);
+    box->setRange(range.low, range.high);
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);  // recompute when a value is complete, not at every key
     return box;
@@ -58,9 +62,30 @@ eseries::Series seriesOf(const QComboBox* box) {
     return eseries::Series(box->currentData().toInt());
 }
 
+// What one thread did before handOver(key) happens before what another does after
+// takeOver(key). Qt's thread pool and its futures keep that order with locks inside Qt's own
+// libraries, which ThreadSanitizer does not see (Qt is not built for it): this tells it. Nothing
+// in other builds.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+void handOver(char& key) {
+    __tsan_release(&key);
+}
+void takeOver(char& key) {
+    __tsan_acquire(&key);
+}
+#else
+void handOver(char&) {}
+void takeOver(char&) {}
+#endif
+char toWorker = 0;  // a job's request, through the thread pool
+char toWindow = 0;  // its figures, through the future
+
 }  // namespace
 
-OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice) {
+OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
+                              const std::stop_token& stop) {
     OverlayFigures figures;
     const Design standard = parts::standardDesign(ideal, choice);
     const circuit::Range range = circuit::plotRange(ideal);
@@ -70,8 +95,10 @@ OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice) 
         circuit::logFrequencies(range, std::max(1, int(std::lround(kBandPoints / decades))));
     figures.hasCurve = true;
     figures.standard = circuit::analyse(standard, hz);
-    figures.band = parts::toleranceBand(standard, choice, hz);
-    figures.shift = parts::keyShiftPercent(ideal, standard);
+    figures.band =
+        parts::toleranceBand(standard, choice, hz, parts::kDraws, parts::kSeed, {}, stop);
+    figures.shift = parts::keyShiftPercent(ideal, standard, stop);
+    figures.stopped = stop.stop_requested();
     return figures;
 }
 
@@ -80,12 +107,31 @@ PartsView::PartsView(const DesignModel* model, QWidget* parent) : QWidget(parent
     connect(&overlayWatcher_, &QFutureWatcherBase::finished, this, &PartsView::takeOverlay);
 }
 
+PartsView::~PartsView() {
+    // The job's own copies keep it safe to finish; it need not finish its work.
+    overlayStop_.request_stop();
+}
+
 const PartsSettings& PartsView::settings() {
     if (!loaded_) {
-        settings_ = LoadPartsSettings(PartsSettingsPath());
+        bool readable = true;
+        settings_ = LoadPartsSettings(PartsSettingsPath(), &readable);
         loaded_ = true;
+        if (!readable) tell(tr("Cannot read the parts settings file!"));
     }
     return settings_;
+}
+
+void PartsView::tell(const QString& text) {
+    // After the event that led here (a tab being shown, F3, a control's change) is done, not
+    // inside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            QMessageBox::information(window(), QGuiApplication::applicationDisplayName(), text,
+                                     QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
 }
 
 parts::Choice PartsView::choice() const {
@@ -114,15 +160,15 @@ void PartsView::build() {
     layout->addLayout(grid);
     capacitorSeries_ = seriesBox(this, QStringLiteral("CapacitorSeries"));
     inductorSeries_ = seriesBox(this, QStringLiteral("InductorSeries"));
-    capacitorTolerance_ = spin(this, QStringLiteral("CapacitorTolerance"), 0, 50, 1, " %");
-    inductorTolerance_ = spin(this, QStringLiteral("InductorTolerance"), 0, 50, 1, " %");
-    power_ = spin(this, QStringLiteral("Power"), 0.001, 1e6, 3, " W");
+    capacitorTolerance_ = spin(this, QStringLiteral("CapacitorTolerance"), kToleranceRange, " %");
+    inductorTolerance_ = spin(this, QStringLiteral("InductorTolerance"), kToleranceRange, " %");
+    power_ = spin(this, QStringLiteral("Power"), kPowerRange, " W");
     winding_ = new QComboBox(this);
     winding_->setObjectName(QStringLiteral("Winding"));
     winding_->addItems({tr("air-core coil, close-wound"), tr("on a core")});
-    former_ = spin(this, QStringLiteral("FormerDiameter"), 0.01, 1000, 2, " mm");
-    wire_ = spin(this, QStringLiteral("WireDiameter"), 0.01, 100, 2, " mm");
-    al_ = spin(this, QStringLiteral("AL"), 0.01, 1e6, 2, tr(" nH/turn²"));
+    former_ = spin(this, QStringLiteral("FormerDiameter"), kFormerRange, " mm");
+    wire_ = spin(this, QStringLiteral("WireDiameter"), kWireRange, " mm");
+    al_ = spin(this, QStringLiteral("AL"), kAlRange, tr(" nH/turn²"));
 
     grid->addWidget(new QLabel(tr("Capacitors:"), this), 0, 0);
     grid->addWidget(capacitorSeries_, 0, 1);
@@ -189,7 +235,11 @@ void PartsView::takeControls() {
     former_->setEnabled(!settings_.onCore);
     wire_->setEnabled(!settings_.onCore);
     al_->setEnabled(settings_.onCore);
-    SavePartsSettings(PartsSettingsPath(), settings_);
+    // Said once when saving starts to fail, not again at every step of a control while it
+    // keeps failing.
+    const bool saved = SavePartsSettings(PartsSettingsPath(), settings_);
+    if (!saved && !saveFailing_) tell(tr("Cannot write the parts settings file!"));
+    saveFailing_ = !saved;
     follow();
 }
 
@@ -215,6 +265,7 @@ QString PartsView::shiftNote(const std::optional<double>& shift) const {
 void PartsView::follow() {
     overlayStale_ = rowsStale_ = true;
     ++overlayJob_;  // a job still running for the old design is not taken
+    stopOverlay();
     refresh();
 }
 
@@ -245,22 +296,54 @@ void PartsView::startOverlay() {
     // The curve with standard values, the band of hundreds of draws and the search for the key
     // frequency take tens of milliseconds: they are worked out on another thread, so F3 shows
     // the outputs, the table and the ideal curves at once and the overlay follows.
+    OverlayRequest request{model_->design(), choice(), overlayJob_};
+    if (overlayRunning_) {
+        overlayStop_.request_stop();
+        overlayWaiting_ = std::move(request);  // started when the running job has ended
+        return;
+    }
+    runOverlay(request);
+}
+
+void PartsView::runOverlay(const OverlayRequest& request) {
+    overlayRunning_ = true;
+    overlayStop_ = std::stop_source();
     auto promise = std::make_shared<QPromise<OverlayFigures>>();
     overlayWatcher_.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start(
-        [promise, ideal = model_->design(), choice = choice(), job = overlayJob_] {
-            OverlayFigures figures = overlayFigures(ideal, choice);
-            figures.job = job;
-            promise->addResult(std::move(figures));
-            promise->finish();
-        });
+    std::function<void()> job = [promise, request, stop = overlayStop_.get_token()] {
+        takeOver(toWorker);
+        OverlayFigures figures = overlayFigures(request.ideal, request.choice, stop);
+        figures.job = request.job;
+        promise->addResult(std::move(figures));
+        handOver(toWindow);
+        promise->finish();
+    };
+    handOver(toWorker);
+    QThreadPool::globalInstance()->start(std::move(job));
+}
+
+void PartsView::stopOverlay() {
+    overlayStop_.request_stop();
+    overlayWaiting_.reset();
 }
 
 void PartsView::takeOverlay() {
-    if (overlayWatcher_.future().resultCount() == 0) return;
-    const OverlayFigures figures = overlayWatcher_.result();
-    if (figures.job != overlayJob_ || !model_->hasDesign()) return;  // overtaken
+    takeOver(toWindow);
+    overlayRunning_ = false;
+    std::optional<OverlayFigures> figures;
+    if (overlayWatcher_.future().resultCount() > 0) figures = overlayWatcher_.result();
+    if (overlayWaiting_) {
+        const OverlayRequest next = std::move(*overlayWaiting_);
+        overlayWaiting_.reset();
+        runOverlay(next);
+    }
+    if (!figures || figures->stopped || figures->job != overlayJob_ || !model_->hasDesign())
+        return;  // overtaken
+    showOverlay(*figures);
+}
+
+void PartsView::showOverlay(const OverlayFigures& figures) {
     overlay_.standard = figures.standard;
     overlay_.band = figures.band;
     overlay_.note = figures.hasCurve ? shiftNote(figures.shift) : QString();

@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "designmodel.h"
@@ -27,14 +28,17 @@ struct OverlayFigures {
     parts::Band band;
     std::optional<double> shift;  // the key frequency's move in percent, if it was found
     int job = 0;                  // which request these answer
+    bool stopped = false;         // a stop was requested: incomplete, not to be shown
 };
-OverlayFigures overlayFigures(const circuit::Design& ideal, const parts::Choice& choice);
+OverlayFigures overlayFigures(const circuit::Design& ideal, const parts::Choice& choice,
+                              const std::stop_token& stop = {});
 
 class PartsView : public QWidget {
     Q_OBJECT
 
 public:
     explicit PartsView(const DesignModel* model, QWidget* parent = nullptr);
+    ~PartsView() override;
 
     // The choices in effect (loaded from the parts settings file on first use).
     const PartsSettings& settings();
@@ -64,14 +68,26 @@ protected:
 
 private:
     void build();
-    void takeControls();  // controls → settings, saved, then recomputed
+    void takeControls();             // controls → settings, saved, then recomputed
+    void tell(const QString& text);  // a message box, once the current event is done
     // A new design or new choices. What a showing tab needs is computed at once, the rest
     // when its tab is shown (or the rows are asked for): F3 pays only for what is on screen.
     void follow();
     void refresh();
-    void startOverlay();  // the standard-value curve, band and note, on a worker thread
-    void takeOverlay();   // ... and their arrival
-    void computeRows();   // the table's rows
+    // The overlay's jobs: the standard-value curve, band and note, on a worker thread. At most
+    // one runs and one waits: a newer design stops the running job's work and takes the
+    // waiting place, so a run of F3 presses costs one job at a time, not one each.
+    struct OverlayRequest {
+        circuit::Design ideal;
+        parts::Choice choice;
+        int job = 0;
+    };
+    void startOverlay();                             // the design shown now
+    void runOverlay(const OverlayRequest& request);  // on the worker thread
+    void stopOverlay();                              // the running job stopped, none waiting
+    void takeOverlay();                              // a job's end: its figures, the next job
+    void showOverlay(const OverlayFigures& figures);
+    void computeRows();  // the table's rows
     void fillTable();
     parts::Choice choice() const;
     parts::Winding winding() const;
@@ -81,11 +97,15 @@ private:
     bool overlayShown_ = false;
     PartsSettings settings_;
     bool loaded_ = false;
+    bool saveFailing_ = false;  // the last save failed and was reported
     std::vector<parts::PartRow> rows_;
     QString noteText_;
     PartsOverlay overlay_;  // as last handed to the Response tab
     QFutureWatcher<OverlayFigures> overlayWatcher_;
-    int overlayJob_ = 0;
+    int overlayJob_ = 0;            // the newest request
+    bool overlayRunning_ = false;   // a job runs; its end comes through the watcher
+    std::stop_source overlayStop_;  // the running job's
+    std::optional<OverlayRequest> overlayWaiting_;
     bool overlayStale_ = true;
     bool rowsStale_ = true;
 

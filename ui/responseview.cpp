@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +37,10 @@ ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QStr
     stack_->addWidget(notice_);
     plotPage_ = new QWidget(this);
     stack_->addWidget(plotPage_);
+    refreshTimer_.setSingleShot(true);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (model_->hasDesign() && pointsDue_ && isVisible()) refresh();
+    });
     connect(model_, &DesignModel::changed, this, &ResponseView::follow);
     follow();
 }
@@ -67,9 +72,10 @@ void ResponseView::follow() {
     overlay_ = {};
     pointsDue_ = model_->hasDesign();
     if (pointsDue_) {
-        if (isVisible()) refresh();
+        requestRefresh();
         return;
     }
+    refreshTimer_.stop();
     if (chart_) chart_->clear();
     showNotice(noticeText());
 }
@@ -89,10 +95,18 @@ void ResponseView::hideEvent(QHideEvent* event) {
 void ResponseView::setPartsOverlay(const PartsOverlay& overlay) {
     overlay_ = overlay;
     if (!model_->hasDesign()) return;
-    if (chart_ && isVisible())
+    pointsDue_ = true;
+    if (chart_) requestRefresh();
+}
+
+void ResponseView::requestRefresh() {
+    if (!isVisible() || refreshTimer_.isActive()) return;  // shown or due, the newest is drawn
+    const qint64 gap = std::max<qint64>(kFrameMs, 3 * drawMs_);
+    const qint64 since = lastDraw_.isValid() ? lastDraw_.elapsed() : gap;
+    if (since >= gap)
         refresh();
     else
-        pointsDue_ = true;
+        refreshTimer_.start(int(gap - since));
 }
 
 QWidget* ResponseView::plot() const {
@@ -143,10 +157,19 @@ void ResponseView::ensurePlot() {
 void ResponseView::refresh() {
     ensurePlot();
     pointsDue_ = false;
+    refreshTimer_.stop();
+    QElapsedTimer drawing;
+    drawing.start();
+    // Measured from here, whichever way it returns.
+    const auto measured = qScopeGuard([&] {
+        drawMs_ = drawing.elapsed();
+        lastDraw_.start();
+    });
     if (chart_) chart_->clear();
     const Design& design = model_->design();
     const Range range = plotRange(design);
-    points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
+    // The design's points stay until the design changes; a new overlay only draws again.
+    if (points_.empty()) points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -24,6 +26,14 @@ public:
     // or a full path (pluginload.h).
     explicit ResponseView(const DesignModel* model, QWidget* parent = nullptr,
                           const QString& chartPlugin = kChartPluginFile);
+
+    // While new designs keep coming (F3 held down) the curves are drawn with the newest design
+    // at most once a display frame (this many milliseconds), and no sooner than three times as
+    // long as the last drawing took after it: drawing then takes at most a quarter of the
+    // window's time, however slow the machine. A design after a pause is drawn at once.
+    static constexpr int kFrameMs = 16;
+    // A design or overlay waits for its frame to be drawn.
+    bool refreshPending() const { return refreshTimer_.isActive(); }
 
     // Why there is no curve (empty while there is one). The view shows it instead of the plot;
     // if the plot's plugin is missing or was refused, it says that instead.
@@ -60,6 +70,7 @@ protected:
 private:
     void follow();  // the model changed
     void ensurePlot();
+    void requestRefresh();  // now, or when the frame is due
     void refresh();
     void showNotice(const QString& text);
 
@@ -69,6 +80,9 @@ private:
 
     bool pointsDue_ = false;  // the curves of the model's design are still to be computed
     std::vector<circuit::ResponsePoint> points_;
+    QTimer refreshTimer_;     // a frame that is due
+    QElapsedTimer lastDraw_;  // since the curves were last drawn
+    qint64 drawMs_ = 0;       // how long that took
 
     QStackedLayout* stack_ = nullptr;
     QLabel* notice_ = nullptr;

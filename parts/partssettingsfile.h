@@ -1,0 +1,46 @@
+// The Parts tab's choices as their INI file holds them ("reactonomix-parts.ini"): the reader
+// takes only what the tab's controls can show, the writer keeps whatever else the file holds.
+#pragma once
+
+#include <QByteArray>
+
+#include "eseries.h"
+
+struct PartsSettings {
+    eseries::Series capacitorSeries = eseries::Series::E12;
+    eseries::Series inductorSeries = eseries::Series::E12;
+    double capacitorTolerance = 5;  // ±%
+    double inductorTolerance = 5;   // ±%
+    double power = 100;             // W
+    bool onCore = false;            // wound on a core of known AL, else air-core
+    double formerDiameter = 10;     // mm
+    double wireDiameter = 1;        // mm
+    double al = 100;                // nH per turn²
+
+    bool operator==(const PartsSettings&) const = default;
+};
+
+// What a number's control on the Parts tab takes: its range and the decimals it shows.
+struct NumberRange {
+    double low;
+    double high;
+    int decimals;
+};
+inline constexpr NumberRange kToleranceRange{0, 50, 1};    // ±%
+inline constexpr NumberRange kPowerRange{0.001, 1e6, 3};   // W
+inline constexpr NumberRange kFormerRange{0.01, 1000, 2};  // mm
+inline constexpr NumberRange kWireRange{0.01, 100, 2};     // mm
+inline constexpr NumberRange kAlRange{0.01, 1e6, 2};       // nH per turn²
+
+// A real parts settings file is a few hundred bytes; a longer file than this is not read.
+inline constexpr qint64 kMaxPartsSettingsFileBytes = 64 * 1024;
+
+// The choices in the file's bytes. A key that is missing, or whose value the control could not
+// take (not a number, outside its range, a series of another name, a flag other than "true" or
+// "false"), gives that choice's default. A number within range is rounded to the decimals its
+// control shows, so the figures are worked out with the value on screen.
+PartsSettings ParsePartsSettings(const QByteArray& bytes);
+
+// The file with `settings` in it: `existing` (the file as it was, or empty) with the choices'
+// keys set, every other section and key kept as it was.
+QByteArray FormatPartsSettings(const PartsSettings& settings, const QByteArray& existing = {});
