@@ -22,7 +22,6 @@ namespace {
 
 // About 400 frequencies over the plotted range for the band and the standard-value curves.
 constexpr int kBandPoints = 400;
-constexpr int kStressPointsPerDecade = 100;
 
 QChar decimalPoint() {
     return QLocale().decimalPoint().front();
@@ -278,9 +277,7 @@ void PartsView::computeRows() {
     rows_.clear();
     if (!response_->hasDesign()) return;
     const Design& ideal = response_->design();
-    rows_ =
-        parts::partRows(ideal, choice(), settings_.power, winding(),
-                        circuit::logFrequencies(circuit::plotRange(ideal), kStressPointsPerDecade));
+    rows_ = parts::partRows(ideal, choice(), settings_.power, winding());
 }
 
 const std::vector<parts::PartRow>& PartsView::rows() {
