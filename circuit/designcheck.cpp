@@ -42,7 +42,18 @@ class Probe {
 public:
     explicit Probe(const Design& d) : d_(d), ladder_(d) {}
 
+    // At an exact resonance an arm is an ideal short or open and a node may float; a relative
+    // nudge of 1e-9 gives the limit there.
     Figures at(double hz) {
+        for (double nudge : {0.0, 1e-9, -1e-9}) {
+            const Figures f = exactlyAt(hz * (1 + nudge));
+            if (f.ok) return f;
+        }
+        return {};
+    }
+
+private:
+    Figures exactlyAt(double hz) {
         Figures f;
         LadderAnalysis::Port p;
         if (ladder_.port(hz, p)) {
@@ -67,7 +78,6 @@ public:
         return f;
     }
 
-private:
     const Design& d_;
     LadderAnalysis ladder_;
     std::optional<Network> net_;
@@ -103,11 +113,14 @@ struct Curve {
         return maximise(at, x[k - 1], x[k], y[k], x[k + 1], kPeakTolerance);
     }
     // From sample `from`, the first place going down (step −1) or up (+1) where the curve
-    // crosses `level`, refined; nullopt when it does not before the range's end.
+    // crosses `level`, refined; nullopt when it does not before the range's end. Samples that
+    // could not be computed are stepped over.
     std::optional<double> cross(std::size_t from, int step, double level) const {
         const bool above = y[from] >= level;
         for (std::size_t k = from; (step < 0 ? k > 0 : k + 1 < x.size());) {
-            const std::size_t next = step < 0 ? k - 1 : k + 1;
+            std::size_t next = step < 0 ? k - 1 : k + 1;
+            while (std::isnan(y[next]) && (step < 0 ? next > 0 : next + 1 < x.size()))
+                next = step < 0 ? next - 1 : next + 1;
             if (std::isnan(y[next])) return std::nullopt;
             if ((y[next] >= level) != above) {
                 auto g = [&](double lx) { return at(lx) - level; };
@@ -373,6 +386,7 @@ QString siText(double v, const QString& unit, int digits, QChar point) {
     }
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
     text.replace(u'.', point);
+    if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
     return text + u' ' + QString::fromUtf8(prefixes[step]) + unit;
 }
 
@@ -452,8 +466,8 @@ QString finding(const CheckItem& item, Family family, QChar point) {
                        ? tr("Notch more than %1 dB below the pass band").arg(kDeepNotchDb)
                        : tr("Notch %1 dB below the pass band").arg(dbText(item.value, point));
         case CheckKind::ReturnLoss:
-            return tr("Return loss at %1: %2 dB")
-                .arg(frequencyText(item.typed.value_or(0), 4, point), lossText(item.value, point));
+            return tr("Return loss of %1 dB at %2")
+                .arg(lossText(item.value, point), frequencyText(item.typed.value_or(0), 4, point));
         case CheckKind::BestMatch:
             return tr("Best match at %1 (return loss %2 dB), typed %3")
                 .arg(found, lossText(item.level, point), typed);
@@ -703,15 +717,14 @@ QString noCircuitReason(const Design& d, QChar point) {
         double ohms;
     } ends[] = {{c.source, d.sourceOhms}, {c.load, d.loadOhms}};
     for (const auto& end : ends)
-        if (!(end.ohms > 0))
+        if (!(end.ohms > 0) && !std::isnan(end.ohms))
             return tr("No physical circuit: the termination %1 is %2; it must be positive.")
                 .arg(end.port.label, siText(end.ohms, QStringLiteral("Ω"), 4, point));
     for (const PartCount& pc : partList(c)) {
         const double v = d.elementValue[pc.slot];
-        if (v > 0) continue;
+        if (v > 0 || std::isnan(v)) continue;
         const bool capacitor = pc.type == ElementType::Capacitor;
-        const QString value =
-            std::isnan(v) ? QStringLiteral("?") : siText(v, capacitor ? "F" : "H", 4, point);
+        const QString value = siText(v, capacitor ? "F" : "H", 4, point);
         return capacitor
                    ? tr("No physical circuit: the capacitor %1 would be %2; a capacitance must be "
                         "positive.")

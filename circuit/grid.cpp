@@ -83,14 +83,29 @@ std::vector<DenseSpan> circuitSpans(const Design& d) {
         if (!(v > 0) || !std::isfinite(v)) continue;
         (pc.type == ElementType::Inductor ? inductors : capacitors).push_back(v);
     }
-    const double terminations[] = {std::abs(d.sourceOhms), std::abs(d.loadOhms)};
-    for (double l : inductors)
-        for (double c : capacitors) {
+    // A loop of a Pi holds two parts of a kind in series with the one between them (the two
+    // capacitors of a low-pass Pi, the two inductors of a high-pass one), so those pairs
+    // resonate too.
+    auto inSeries = [](const std::vector<double>& values, bool inductor) {
+        std::vector<double> out = values;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            for (std::size_t j = i; j < values.size(); ++j)
+                out.push_back(inductor ? values[i] + values[j]
+                                       : values[i] * values[j] / (values[i] + values[j]));
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](double a, double b) { return b <= a * (1 + 1e-9); }),
+                  out.end());
+        return out;
+    };
+    // What loads a resonance: the terminations' geometric mean (a matching network's two
+    // terminations differ by its ratio, and its parts lie between them).
+    const double ohms = std::sqrt(std::abs(d.sourceOhms * d.loadOhms));
+    for (double l : inSeries(inductors, true))
+        for (double c : inSeries(capacitors, false)) {
             const double f0 = 1 / (kTwoPi * std::sqrt(l * c));
             const double x0 = std::sqrt(l / c);
-            double q = 0;
-            for (double r : terminations)
-                if (r > 0) q = std::max({q, x0 / r, r / x0});
+            const double q = std::max(x0 / ohms, ohms / x0);
             if (!(q >= 3) || !std::isfinite(f0) || !std::isfinite(q)) continue;
             const double reach = std::exp(4 / q);
             spans.push_back({f0 / reach, f0 * reach, 1 / (20 * q)});

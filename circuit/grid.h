@@ -42,9 +42,10 @@ FrequencyGrid buildGrid(const Range& range, int perDecade, const std::vector<Den
                         const std::vector<double>& anchors);
 
 // The spans where a design's response changes fast, known before anything is searched: around
-// every inductor–capacitor pair that resonates with a loaded Q of 3 or more against the
-// terminations (±4/Q, 20 points per 1/Q: the arms of a narrow band section), and the typed band
-// of a band section (at least 64 points).
+// every inductance and capacitance that resonate with a loaded Q of 3 or more against the
+// terminations (±4/Q, 20 points per 1/Q: the arms of a narrow band section, the loop of a Pi),
+// single parts and pairs of a kind in series or parallel, and the typed band of a band section
+// (at least 64 points).
 std::vector<DenseSpan> circuitSpans(const Design& d);
 
 // At least `points` intervals between lowHz and highHz (and no coarser than the even grid).

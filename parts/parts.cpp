@@ -176,7 +176,9 @@ std::array<Stress, kSlots> stress(const Design& d, double watts) {
     // not parts; false where the circuit cannot be solved.
     auto worst = [&](double f, std::array<double, kSlots>& per) {
         per.fill(-1);
-        if (ladder.parts(f, v, i)) {
+        // At an exact resonance an arm is an ideal short or open; a relative nudge of 1e-9
+        // gives the limit there.
+        if (ladder.parts(f, v, i) || ladder.parts(f * (1 + 1e-9), v, i)) {
             for (std::size_t k = 0; k < v.size(); ++k) {
                 const auto& copy = ladder.copies()[k];
                 const double s = copy.type == ElementType::Capacitor
