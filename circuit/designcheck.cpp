@@ -26,9 +26,10 @@ constexpr double kLeastReturnLossDb = 10;  // VSWR 1.9: nine tenths of the power
 constexpr double kLeastNotchDb = 20;       // a tenth of the voltage
 constexpr double kDeepNotchDb = 100;       // deeper than this only the parts' losses tell
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("designcheck", text);
-}
+// The check's sentences are translated in the context "designcheck".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(designcheck)
+};
 
 // The figures at one frequency, from the ladder analysis or, where it cannot say, the nodal one.
 struct Figures {
@@ -407,7 +408,7 @@ QString dbText(double db, QChar point) {
 constexpr double kPerfectMatchDb = 60;
 
 QString lossText(double db, QChar point) {
-    return db > kPerfectMatchDb ? tr("over %1").arg(kPerfectMatchDb) : dbText(db, point);
+    return db > kPerfectMatchDb ? Texts::tr("over %1").arg(kPerfectMatchDb) : dbText(db, point);
 }
 
 // "1.48 − j1.98 kΩ": a complex impedance to three significant digits of its size.
@@ -439,45 +440,51 @@ QString finding(const CheckItem& item, Family family, QChar point) {
     const QString found = frequencyOf(item, item.value, point);
     switch (item.kind) {
         case CheckKind::Cutoff:
-            return item.found ? tr("−3 dB edge at %1, typed %2").arg(found, typed)
-                              : tr("No −3 dB edge in the plotted range, typed %1").arg(typed);
+            return item.found
+                       ? Texts::tr("−3 dB edge at %1, typed %2").arg(found, typed)
+                       : Texts::tr("No −3 dB edge in the plotted range, typed %1").arg(typed);
         case CheckKind::LowerEdge:
             if (stopBand(family))
                 return item.found
-                           ? tr("Lower −3 dB edge of the stop band at %1, typed %2")
+                           ? Texts::tr("Lower −3 dB edge of the stop band at %1, typed %2")
                                  .arg(found, typed)
-                           : tr("No lower edge of the stop band in the plotted range, typed %1")
+                           : Texts::tr(
+                                 "No lower edge of the stop band in the plotted range, typed %1")
                                  .arg(typed);
-            return item.found ? tr("Lower −3 dB edge at %1, typed %2").arg(found, typed)
-                              : tr("No lower −3 dB edge in the plotted range, typed %1").arg(typed);
+            return item.found
+                       ? Texts::tr("Lower −3 dB edge at %1, typed %2").arg(found, typed)
+                       : Texts::tr("No lower −3 dB edge in the plotted range, typed %1").arg(typed);
         case CheckKind::UpperEdge:
             if (stopBand(family))
                 return item.found
-                           ? tr("Upper −3 dB edge of the stop band at %1, typed %2")
+                           ? Texts::tr("Upper −3 dB edge of the stop band at %1, typed %2")
                                  .arg(found, typed)
-                           : tr("No upper edge of the stop band in the plotted range, typed %1")
+                           : Texts::tr(
+                                 "No upper edge of the stop band in the plotted range, typed %1")
                                  .arg(typed);
-            return item.found ? tr("Upper −3 dB edge at %1, typed %2").arg(found, typed)
-                              : tr("No upper −3 dB edge in the plotted range, typed %1").arg(typed);
+            return item.found
+                       ? Texts::tr("Upper −3 dB edge at %1, typed %2").arg(found, typed)
+                       : Texts::tr("No upper −3 dB edge in the plotted range, typed %1").arg(typed);
         case CheckKind::Notch:
-            return tr("Notch at %1").arg(frequencyText(item.value, 4, point));
+            return Texts::tr("Notch at %1").arg(frequencyText(item.value, 4, point));
         case CheckKind::NotchDepth:
             return item.value > kDeepNotchDb
-                       ? tr("Notch more than %1 dB below the pass band").arg(kDeepNotchDb)
-                       : tr("Notch %1 dB below the pass band").arg(dbText(item.value, point));
+                       ? Texts::tr("Notch more than %1 dB below the pass band").arg(kDeepNotchDb)
+                       : Texts::tr("Notch %1 dB below the pass band")
+                             .arg(dbText(item.value, point));
         case CheckKind::ReturnLoss:
-            return tr("Return loss of %1 dB at %2")
+            return Texts::tr("Return loss of %1 dB at %2")
                 .arg(lossText(item.value, point), frequencyText(item.typed.value_or(0), 4, point));
         case CheckKind::BestMatch:
-            return tr("Best match at %1 (return loss %2 dB), typed %3")
+            return Texts::tr("Best match at %1 (return loss %2 dB), typed %3")
                 .arg(found, lossText(item.level, point), typed);
         case CheckKind::Crossing:
-            return item.found
-                       ? tr("Drivers cross at %1 (%2 dB each), typed %3")
-                             .arg(found, dbText(item.level, point), typed)
-                       : tr("The drivers do not cross in the plotted range, typed %1").arg(typed);
+            return item.found ? Texts::tr("Drivers cross at %1 (%2 dB each), typed %3")
+                                    .arg(found, dbText(item.level, point), typed)
+                              : Texts::tr("The drivers do not cross in the plotted range, typed %1")
+                                    .arg(typed);
         case CheckKind::SumRipple:
-            return tr("Sum of the drivers as wired: %1 to %2 dB")
+            return Texts::tr("Sum of the drivers as wired: %1 to %2 dB")
                 .arg(dbText(item.low, point), dbText(item.high, point));
     }
     return {};
@@ -489,30 +496,31 @@ QString fault(const CheckItem& item, Family family) {
     switch (item.kind) {
         case CheckKind::Cutoff:
             if (!item.found) return {};
-            return above ? tr("the cut-off is higher than typed")
-                         : tr("the cut-off is lower than typed");
+            return above ? Texts::tr("the cut-off is higher than typed")
+                         : Texts::tr("the cut-off is lower than typed");
         case CheckKind::LowerEdge:
         case CheckKind::UpperEdge: {
             if (!item.found) return {};
             const bool narrower = (item.kind == CheckKind::LowerEdge) == above;
             if (stopBand(family))
-                return narrower ? tr("the stop band is narrower than typed")
-                                : tr("the stop band is wider than typed");
-            return narrower ? tr("the band is narrower than typed")
-                            : tr("the band is wider than typed");
+                return narrower ? Texts::tr("the stop band is narrower than typed")
+                                : Texts::tr("the stop band is wider than typed");
+            return narrower ? Texts::tr("the band is narrower than typed")
+                            : Texts::tr("the band is wider than typed");
         }
         case CheckKind::Notch:
-            return tr("it lies outside the typed band");
+            return Texts::tr("it lies outside the typed band");
         case CheckKind::NotchDepth:
-            return tr("too shallow to stop the band");
+            return Texts::tr("too shallow to stop the band");
         case CheckKind::ReturnLoss:
-            return tr("a poor match");
+            return Texts::tr("a poor match");
         case CheckKind::BestMatch:
-            return tr("the network is tuned away from the typed frequency");
+            return Texts::tr("the network is tuned away from the typed frequency");
         case CheckKind::Crossing:
-            return item.found ? tr("the drivers cross away from the typed frequency") : QString();
+            return item.found ? Texts::tr("the drivers cross away from the typed frequency")
+                              : QString();
         case CheckKind::SumRipple:
-            return tr("the sum is more uneven than a crossover of this order should be");
+            return Texts::tr("the sum is more uneven than a crossover of this order should be");
     }
     return {};
 }
@@ -525,20 +533,20 @@ QString allowance(const CheckItem& item, QChar point) {
         case CheckKind::UpperEdge:
         case CheckKind::BestMatch:
         case CheckKind::Crossing:
-            return tr("allowed ±%1").arg(frequencyText(item.allowed, 2, point));
+            return Texts::tr("allowed ±%1").arg(frequencyText(item.allowed, 2, point));
         case CheckKind::Notch:
-            return tr("wanted within the typed band");
+            return Texts::tr("wanted within the typed band");
         case CheckKind::NotchDepth:
         case CheckKind::ReturnLoss:
-            return tr("at least %1 dB wanted").arg(item.allowed);
+            return Texts::tr("at least %1 dB wanted").arg(item.allowed);
         case CheckKind::SumRipple:
-            return tr("allowed ±%1 dB").arg(number(item.allowed, 1, point));
+            return Texts::tr("allowed ±%1 dB").arg(number(item.allowed, 1, point));
     }
     return {};
 }
 
 QString withFault(const QString& finding, const QString& fault) {
-    return fault.isEmpty() ? finding : tr("%1: %2").arg(finding, fault);
+    return fault.isEmpty() ? finding : Texts::tr("%1: %2").arg(finding, fault);
 }
 
 }  // namespace
@@ -594,27 +602,30 @@ QString checkVerdict(const DesignCheck& check, QChar point) {
     switch (check.family) {
         case Family::LowPass:
         case Family::HighPass:
-            return tr("Design check passed: −3 dB edge at %1, typed %2")
+            return Texts::tr("Design check passed: −3 dB edge at %1, typed %2")
                 .arg(edgeText(first, first.value), edgeText(first, *first.typed));
         case Family::BandPass:
         case Family::BandStop: {
             const CheckItem& second = check.items[1];
             const QString text = check.family == Family::BandPass
-                                     ? tr("Design check passed: −3 dB edges at %1 and %2, typed "
-                                          "%3 and %4")
-                                     : tr("Design check passed: stop band from %1 to %2 (−3 dB), "
-                                          "typed %3 to %4");
+                                     ? Texts::tr(
+                                           "Design check passed: −3 dB edges at %1 and %2, typed "
+                                           "%3 and %4")
+                                     : Texts::tr(
+                                           "Design check passed: stop band from %1 to %2 (−3 dB), "
+                                           "typed %3 to %4");
             return text.arg(edgeText(first, first.value), edgeText(second, second.value),
                             edgeText(first, *first.typed), edgeText(second, *second.typed));
         }
         case Family::Matching:
-            return tr("Design check passed: return loss %1 dB at %2")
+            return Texts::tr("Design check passed: return loss %1 dB at %2")
                 .arg(lossText(first.value, point),
                      frequencyText(first.typed.value_or(0), 4, point));
         case Family::Crossover: {
             const CheckItem& sum = check.items[1];
-            return tr("Design check passed: drivers cross at %1, their sum stays within %2 to %3 "
-                      "dB")
+            return Texts::tr(
+                       "Design check passed: drivers cross at %1, their sum stays within %2 to %3 "
+                       "dB")
                 .arg(edgeText(first, first.value), dbText(sum.low, point), dbText(sum.high, point));
         }
     }
@@ -630,10 +641,10 @@ QStringList checkDetails(const DesignCheck& check, QChar point) {
             case CheckKind::Cutoff:
             case CheckKind::LowerEdge:
             case CheckKind::UpperEdge:
-                text += tr(" (%1 dB there)").arg(dbText(item.level, point));
+                text += Texts::tr(" (%1 dB there)").arg(dbText(item.level, point));
                 break;
             case CheckKind::ReturnLoss:
-                text += tr(" (input %1 against %2 = %3)")
+                text += Texts::tr(" (input %1 against %2 = %3)")
                             .arg(impedanceText(item.zin, point), check.sourceLabel,
                                  siText(check.sourceOhms, QStringLiteral("Ω"), 4, point));
                 break;
@@ -642,9 +653,9 @@ QStringList checkDetails(const DesignCheck& check, QChar point) {
         }
         const QString limit = allowance(item, point);
         const QString why = fault(item, check.family);
-        lines << (item.pass       ? tr("%1; %2: passes").arg(text, limit)
-                  : why.isEmpty() ? tr("%1; %2: fails").arg(text, limit)
-                                  : tr("%1; %2: fails, %3").arg(text, limit, why));
+        lines << (item.pass       ? Texts::tr("%1; %2: passes").arg(text, limit)
+                  : why.isEmpty() ? Texts::tr("%1; %2: fails").arg(text, limit)
+                                  : Texts::tr("%1; %2: fails, %3").arg(text, limit, why));
     }
     return lines;
 }
@@ -710,7 +721,8 @@ std::vector<CheckFigure> checkFigures(const DesignCheck& check, const Design& d)
 }
 
 QString noCircuitReason(const Design& d, QChar point) {
-    if (!d.circuit) return tr("No physical circuit: the analysis cannot compute this design.");
+    if (!d.circuit)
+        return Texts::tr("No physical circuit: the analysis cannot compute this design.");
     const Circuit& c = *d.circuit;
     const struct {
         const Termination& port;
@@ -718,7 +730,7 @@ QString noCircuitReason(const Design& d, QChar point) {
     } ends[] = {{c.source, d.sourceOhms}, {c.load, d.loadOhms}};
     for (const auto& end : ends)
         if (!(end.ohms > 0) && !std::isnan(end.ohms))
-            return tr("No physical circuit: the termination %1 is %2; it must be positive.")
+            return Texts::tr("No physical circuit: the termination %1 is %2; it must be positive.")
                 .arg(end.port.label, siText(end.ohms, QStringLiteral("Ω"), 4, point));
     for (const PartCount& pc : partList(c)) {
         const double v = d.elementValue[pc.slot];
@@ -726,19 +738,22 @@ QString noCircuitReason(const Design& d, QChar point) {
         const bool capacitor = pc.type == ElementType::Capacitor;
         const QString value = siText(v, capacitor ? "F" : "H", 4, point);
         return capacitor
-                   ? tr("No physical circuit: the capacitor %1 would be %2; a capacitance must be "
-                        "positive.")
+                   ? Texts::tr(
+                         "No physical circuit: the capacitor %1 would be %2; a capacitance must be "
+                         "positive.")
                          .arg(pc.symbol, value)
-                   : tr("No physical circuit: the inductor %1 would be %2; an inductance must be "
-                        "positive.")
+                   : Texts::tr(
+                         "No physical circuit: the inductor %1 would be %2; an inductance must be "
+                         "positive.")
                          .arg(pc.symbol, value);
     }
-    if (!physical(d)) return tr("No physical circuit: the analysis cannot compute this design.");
+    if (!physical(d))
+        return Texts::tr("No physical circuit: the analysis cannot compute this design.");
     // A circuit that no frequency of its range can solve.
     const Range r = plotRange(d);
     const auto points = analyse(d, {r.lowHz, std::sqrt(r.lowHz * r.highHz), r.highHz});
     if (std::none_of(points.begin(), points.end(), [](const auto& p) { return p.computed; }))
-        return tr("No physical circuit: the analysis cannot compute this design.");
+        return Texts::tr("No physical circuit: the analysis cannot compute this design.");
     return {};
 }
 

@@ -426,8 +426,14 @@ QString ratingText(const PartRow& row, QChar point) {
                : valueText(ratingValue(row), QStringLiteral("A"), kRatingDigits, point) + " RMS";
 }
 
+namespace {
+// The rating conditions are translated in the context "parts".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(parts)
+};
+}  // namespace
+
 QString ratingConditions(const Design& d, double watts, QChar point) {
-    auto tr = [](const char* text) { return QCoreApplication::translate("parts", text); };
     const circuit::Range r = circuit::plotRange(d);
     if (!d.circuit || !r.valid()) return {};
     const QString power = QString::number(watts, 'g', 4).replace(u'.', point);
@@ -435,16 +441,19 @@ QString ratingConditions(const Design& d, double watts, QChar point) {
     const QString to = circuit::frequencyText(r.highHz, 3, point);
     auto ohms = [&](double v) { return valueText(v, QStringLiteral("Ω"), 4, point); };
     if (crossover(d))
-        return tr("Ratings for %1 W into %2 drivers from an amplifier of negligible output "
-                  "impedance, the largest over %3 to %4; the signal only: add any DC on top.")
+        return Texts::tr(
+                   "Ratings for %1 W into %2 drivers from an amplifier of negligible output "
+                   "impedance, the largest over %3 to %4; the signal only: add any DC on top.")
             .arg(power, ohms(d.loadOhms), from, to);
-    QString text = tr("Ratings for %1 W available from a %2 source into a %3 load, the largest "
-                      "over %4 to %5; the signal only: add any DC on top.")
+    QString text = Texts::tr(
+                       "Ratings for %1 W available from a %2 source into a %3 load, the largest "
+                       "over %4 to %5; the signal only: add any DC on top.")
                        .arg(power, ohms(d.sourceOhms), ohms(d.loadOhms), from, to);
     if (matchingNetwork(d))
         text += u' ' +
-                tr("The input-side parts are rated at least for the %1 RMS at which %2 = "
-                   "%3 would take %4 W.")
+                Texts::tr(
+                    "The input-side parts are rated at least for the %1 RMS at which %2 = "
+                    "%3 would take %4 W.")
                     .arg(valueText(std::sqrt(watts * d.sourceOhms), QStringLiteral("V"), 3, point),
                          d.circuit->source.label, ohms(d.sourceOhms), power);
     return text;

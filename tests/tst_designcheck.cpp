@@ -379,9 +379,9 @@ void DesignCheckTest::hungarianTexts() {
     const QString failing = checkVerdict(checkDesign(calc::Designed(18, {0.3, 3, 600})), u',');
     const QString passing = checkVerdict(checkDesign(calc::Worked(19)), u',');
     const QString reason = noCircuitReason(calc::Designed(10, {10, -600}), u',');
-    QCOMPARE(failing, QString("Alsó −3 dB-es határ 614 Hz-en, beírva 300 Hz: a sáv keskenyebb "
+    QCOMPARE(failing, QString("Alsó −3 dB-es határ: 614 Hz, beírva: 300 Hz – a sáv keskenyebb "
                               "a beírtnál"));
-    QCOMPARE(passing, QString("A tervellenőrzés rendben: −3 dB-es határok 9,05 kHz és 11,05 kHz, "
+    QCOMPARE(passing, QString("A tervellenőrzés rendben: a −3 dB-es határok 9,05 kHz és 11,05 kHz, "
                               "beírva 9 kHz és 11 kHz"));
     QCOMPARE(reason, QString("Nincs megépíthető áramkör: a Z lezárás −600 Ω; pozitívnak kell "
                              "lennie."));
