@@ -13,7 +13,9 @@ constexpr double kSameBreak = 1e-5;
 
 struct Break {
     double hz;
-    int rank;  // which of two close breakpoints stays: range end 2, anchor 1, span end 0
+    // Which of two close breakpoints stays: the range's ends, then the anchors in their order,
+    // then the ends of dense spans.
+    std::size_t rank;
 };
 
 double logStep(int perDecade) {
@@ -28,9 +30,10 @@ FrequencyGrid buildGrid(const Range& range, int perDecade, const std::vector<Den
     if (!range.valid() || !std::isfinite(range.highHz) || perDecade <= 0) return grid;
     const double low = range.lowHz, high = range.highHz;
     auto inside = [&](double f) { return f > low && f < high && std::isfinite(f); };
-    std::vector<Break> breaks{{low, 2}, {high, 2}};
-    for (double f : anchors)
-        if (inside(f)) breaks.push_back({f, 1});
+    const std::size_t top = anchors.size() + 1;
+    std::vector<Break> breaks{{low, top}, {high, top}};
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+        if (inside(anchors[i])) breaks.push_back({anchors[i], top - 1 - i});
     for (const DenseSpan& s : dense)
         for (double f : {s.lowHz, s.highHz})
             if (inside(f)) breaks.push_back({f, 0});

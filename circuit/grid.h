@@ -37,7 +37,9 @@ struct DenseSpan {
 };
 
 // The grid over `range`: `perDecade` points per decade, finer inside `dense`, and every
-// frequency of `anchors` that lies in the range on it. Empty for an invalid range.
+// frequency of `anchors` that lies in the range on it; of two anchors closer than a relative
+// 1e-5, the one earlier in the list stays, and the range's ends before both. Empty for an
+// invalid range.
 FrequencyGrid buildGrid(const Range& range, int perDecade, const std::vector<DenseSpan>& dense,
                         const std::vector<double>& anchors);
 

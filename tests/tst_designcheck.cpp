@@ -184,6 +184,8 @@ void DesignCheckTest::agreesWithAnalysisAndNgspice() {
     const bool crossover = isCrossover(*d.circuit);
     const auto rows = spice::rows(out, crossover ? 8 : 10);
     QCOMPARE(rows.size(), grid.size());
+    for (std::size_t k = 0; k < grid.size(); ++k)
+        QVERIFY2(std::abs(rows[k][1] / grid[k] - 1) < 1e-6, qPrintable(QString::number(k)));
     std::vector<double> hz, s21, loss, tweeter, woofer, sum;
     std::vector<Complex> zin;
     for (const auto& r : rows) {
