@@ -86,34 +86,42 @@ struct Evaluator {
     }
 
     // Voltage and current at the ladder's input for (v, i) at its far end. The arms' values
-    // are taken in drawing order, so their impedances are found first.
+    // are taken in drawing order, so their impedances are found first. `record`, when given,
+    // keeps what each arm holds for handing the voltages and currents down to the copies.
     std::pair<Complex, Complex> walk(const Ladder& arms, std::size_t& next, bool balanced,
-                                     Complex v, Complex i,
-                                     std::array<ArmState, kMaxArms>& s) const {
+                                     Complex v, Complex i, ArmState* record) const {
+        std::array<Complex, kMaxArms> z;
         const std::size_t n = std::min(arms.size(), kMaxArms);
         for (std::size_t a = 0; a < n; ++a) {
-            s[a].copies = balanced && arms[a].place == Place::Series ? 2 : 1;
-            for (int k = 0; k < s[a].copies; ++k) {
-                s[a].start[k] = next;
-                s[a].z[k] = impedance(arms[a].group, next);
+            const int copies = balanced && arms[a].place == Place::Series ? 2 : 1;
+            Complex total;
+            for (int k = 0; k < copies; ++k) {
+                const std::size_t start = next;
+                const Complex copy = impedance(arms[a].group, next);
+                total += copy;
+                if (record) {
+                    record[a].start[k] = start;
+                    record[a].z[k] = copy;
+                }
             }
+            z[a] = total;
+            if (record) record[a].copies = copies;
         }
         for (std::size_t a = n; a-- > 0;) {
-            const Complex z = s[a].copies == 2 ? s[a].z[0] + s[a].z[1] : s[a].z[0];
             if (arms[a].place == Place::Shunt) {
-                s[a].state = v;
-                i += divide(v, z);
+                if (record) record[a].state = v;
+                i += divide(v, z[a]);
             } else {
-                s[a].state = i;
-                v += i * z;
+                if (record) record[a].state = i;
+                v += i * z[a];
             }
         }
         return {v, i};
     }
 
     // Every copy's voltage and current of a walked ladder whose far-end voltage is `scale`.
-    void parts(const Ladder& arms, const std::array<ArmState, kMaxArms>& s, Complex scale,
-               std::vector<Complex>& volts, std::vector<Complex>& amps) const {
+    void parts(const Ladder& arms, const ArmState* s, Complex scale, std::vector<Complex>& volts,
+               std::vector<Complex>& amps) const {
         const std::size_t n = std::min(arms.size(), kMaxArms);
         for (std::size_t a = 0; a < n; ++a)
             for (int k = 0; k < s[a].copies; ++k) {
@@ -161,8 +169,15 @@ LadderAnalysis::LadderAnalysis(const Design& d)
               c_->woofer.size() <= kMaxArms;
 }
 
+// What each arm of the ladders holds at one frequency, and each ladder's far-end voltage: all
+// that handing the voltages and currents down to the copies needs.
+struct LadderAnalysis::Record {
+    std::array<ArmState, kMaxArms> first, second;  // the section, or tweeter and woofer
+    Complex firstScale, secondScale;
+};
+
 bool LadderAnalysis::port(double hz, const std::vector<double>& values, Port& out) const {
-    return solve(hz, values, out, nullptr, nullptr);
+    return solve(hz, values, out, nullptr);
 }
 
 bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
@@ -170,31 +185,38 @@ bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
     volts.assign(copies_.size(), {});
     amps.assign(copies_.size(), {});
     Port port;
-    if (!solve(hz, nominal_, port, &volts, &amps)) return false;
+    Record record;
+    if (!solve(hz, nominal_, port, &record)) return false;
+    const Evaluator e{kTwoPi * hz, nominal_, loadOhms_};
+    if (!isCrossover(*c_)) {
+        e.parts(c_->arms, record.first.data(), record.firstScale, volts, amps);
+    } else {
+        e.parts(c_->tweeter, record.first.data(), record.firstScale, volts, amps);
+        e.parts(c_->woofer, record.second.data(), record.secondScale, volts, amps);
+    }
     for (std::size_t k = 0; k < volts.size(); ++k)
         if (!finite(volts[k]) || !finite(amps[k])) return false;
     return true;
 }
 
 bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& out,
-                           std::vector<Complex>* volts, std::vector<Complex>* amps) const {
+                           Record* record) const {
     if (!usable_ || !(hz > 0) || values.size() != copies_.size()) return false;
     const Evaluator e{kTwoPi * hz, values, loadOhms_};
     std::size_t next = 0;
+    ArmState* first = record ? record->first.data() : nullptr;
+    ArmState* second = record ? record->second.data() : nullptr;
     if (!isCrossover(*c_)) {
-        std::array<ArmState, kMaxArms> s;
-        const auto [v, i] = e.walk(c_->arms, next, c_->balanced, 1, 1 / loadOhms_, s);
+        const auto [v, i] = e.walk(c_->arms, next, c_->balanced, 1, 1 / loadOhms_, first);
         const Complex scale = divide(1.0, v + i * sourceOhms_);  // the load's voltage
         out.s21 = 2 * std::sqrt(std::abs(sourceOhms_ / loadOhms_)) * scale;
         out.gamma = 2.0 * v * scale - 1.0;
         out.zin = divide(v, i);
-        if (!finite(out.s21) || !finite(out.gamma)) return false;
-        if (volts) e.parts(c_->arms, s, scale, *volts, *amps);
-        return true;
+        if (record) record->firstScale = scale;
+        return finite(out.s21) && finite(out.gamma);
     }
-    std::array<ArmState, kMaxArms> st, sw;
-    const auto [vt, it] = e.walk(c_->tweeter, next, false, 1, 0, st);
-    const auto [vw, iw] = e.walk(c_->woofer, next, false, 1, 0, sw);
+    const auto [vt, it] = e.walk(c_->tweeter, next, false, 1, 0, first);
+    const auto [vw, iw] = e.walk(c_->woofer, next, false, 1, 0, second);
     Complex tweeter, woofer;  // each driver's voltage, + to − as the ladder runs
     if (c_->kind == Kind::ParallelCrossover) {
         tweeter = divide(1.0, vt);
@@ -209,12 +231,11 @@ bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& o
     }
     out.tweeter = c_->tweeterReversed ? -tweeter : tweeter;
     out.woofer = woofer;
-    if (!finite(tweeter) || !finite(woofer)) return false;
-    if (volts) {
-        e.parts(c_->tweeter, st, tweeter, *volts, *amps);
-        e.parts(c_->woofer, sw, woofer, *volts, *amps);
+    if (record) {
+        record->firstScale = tweeter;
+        record->secondScale = woofer;
     }
-    return true;
+    return finite(tweeter) && finite(woofer);
 }
 
 }  // namespace circuit

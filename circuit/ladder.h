@@ -44,8 +44,8 @@ public:
     bool parts(double hz, std::vector<Complex>& volts, std::vector<Complex>& amps) const;
 
 private:
-    bool solve(double hz, const std::vector<double>& values, Port& out, std::vector<Complex>* volts,
-               std::vector<Complex>* amps) const;
+    struct Record;
+    bool solve(double hz, const std::vector<double>& values, Port& out, Record* record) const;
 
     const Circuit* c_ = nullptr;
     double sourceOhms_ = 0, loadOhms_ = 0;
