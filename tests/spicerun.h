@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace spice {
@@ -37,6 +40,24 @@ inline QString run(const QString& netlist, QString* error) {
         return {};
     }
     return QString::fromUtf8(ngspice.readAllStandardOutput());
+}
+
+// run() for every netlist, as many at a time as the machine has cores; outputs and errors in
+// the netlists' order.
+inline std::vector<QString> runAll(const std::vector<QString>& netlists,
+                                   std::vector<QString>& errors) {
+    std::vector<QString> outputs(netlists.size());
+    errors.assign(netlists.size(), QString());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < netlists.size(); k = next++)
+            outputs[k] = run(netlists[k], &errors[k]);
+    };
+    std::vector<std::thread> workers;
+    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned w = 0; w < count; ++w) workers.emplace_back(work);
+    for (std::thread& t : workers) t.join();
+    return outputs;
 }
 
 // The data rows of every printed table, in order: the rows of `columns` numbers whose first is

@@ -92,6 +92,9 @@ Probe probe(const Design& d) {
 class RatingsTest : public QObject {
     Q_OBJECT
 
+    // ngspice's output for each row of neverUnderNgspice, run side by side beforehand.
+    QHash<QString, QString> spiceOut_, spiceError_;
+
 private slots:
     void initTestCase() { commonproc::LoadModuleTable(); }
     void neverUnderNgspice_data();
@@ -141,10 +144,24 @@ void RatingsTest::neverUnderNgspice_data() {
         {15, {10, 600}, "high-pass Pi"},
         {17, {10, 600}, "high-pass sym Pi"},
     };
+    std::vector<QString> names, netlists;
     for (const Section& s : sections)
-        for (const char* series : {"exact", "E12"})
-            QTest::addRow("%s %s, %s", qPrintable(unit(s.index)), s.what, series)
-                << s.index << s.inputs << QString(series);
+        for (const char* series : {"exact", "E12"}) {
+            const QString name = QString("%1 %2, %3").arg(unit(s.index), s.what, series);
+            QTest::newRow(qPrintable(name)) << s.index << s.inputs << QString(series);
+            parts::Choice choice;
+            choice.capacitorSeries = choice.inductorSeries =
+                eseries::seriesFromName(series).value();
+            names.push_back(name);
+            netlists.push_back(
+                probe(parts::standardDesign(calc::Designed(s.index, s.inputs), choice)).netlist);
+        }
+    std::vector<QString> errors;
+    const std::vector<QString> outputs = spice::runAll(netlists, errors);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        spiceOut_.insert(names[k], outputs[k]);
+        spiceError_.insert(names[k], errors[k]);
+    }
 }
 
 // Every part's rating (as shown, at 100 W) is at least ngspice's largest stress of the part and
@@ -162,9 +179,9 @@ void RatingsTest::neverUnderNgspice() {
         parts::partRows(ideal, choice, kWatts, parts::Winding{});
 
     const Probe p = probe(standard);
-    QString error;
-    const QString out = spice::run(p.netlist, &error);
-    QVERIFY2(!out.isEmpty(), qPrintable(error));
+    const QString name = QTest::currentDataTag();
+    const QString out = spiceOut_.value(name);
+    QVERIFY2(!out.isEmpty(), qPrintable(spiceError_.value(name)));
     const auto table = spice::rows(out, 2 + int(p.columnSlots.size()));
     QVERIFY2(table.size() > 2000, qPrintable(QString::number(table.size())));
     const double volts = parts::driveVolts(standard, kWatts);
