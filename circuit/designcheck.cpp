@@ -187,7 +187,8 @@ CheckItem edge(CheckKind kind, std::optional<double> found, double typed, double
     item.typed = typed;
     item.value = found.value_or(0);
     item.allowed = allowed;
-    item.pass = found && std::abs(*found - typed) <= allowed;
+    // A band typed from 0 Hz has no lower edge to find: it passes when none is found.
+    item.pass = typed > 0 ? found && std::abs(*found - typed) <= allowed : !found;
     item.level = levelAtTyped;
     return item;
 }
@@ -205,7 +206,7 @@ void checkSection(const Design& d, Probe& probe, const std::vector<double>& hz,
     out.computed = true;
     out.passBandDb = top.value;
     const double threshold = top.value - kHalfPowerDb;
-    auto levelAt = [&](double f) { return at(std::log(f)) - top.value; };
+    auto levelAt = [&](double f) { return f > 0 ? at(std::log(f)) - top.value : kNaN; };
     const std::vector<double> typed = markerFrequencies(d);
 
     if (out.family == Family::LowPass || out.family == Family::HighPass) {
@@ -216,8 +217,9 @@ void checkSection(const Design& d, Probe& probe, const std::vector<double>& hz,
         out.landmarks.push_back(std::exp(top.x));
         return;
     }
-    const double fLow = std::min(typed.front(), typed.back());
-    const double fHigh = std::max(typed.front(), typed.back());
+    // As typed, a zero edge included (a band from 0 Hz).
+    const double fLow = std::min(std::abs(d.designHz.front()), std::abs(d.designHz.back()));
+    const double fHigh = std::max(std::abs(d.designHz.front()), std::abs(d.designHz.back()));
     const double width = fHigh - fLow;
     std::optional<double> lower, upper;
     if (out.family == Family::BandPass) {
@@ -393,7 +395,7 @@ QString siText(double v, const QString& unit, int digits, QChar point) {
 
 // Enough digits to show a frequency to a twentieth of what it may be off by: 3 to 7.
 int digitsFor(double hz, double allowed) {
-    if (!(allowed > 0) || !(hz > 0)) return 4;
+    if (!(allowed > 0) || !(hz > 0)) return 3;
     return std::clamp(int(std::ceil(std::log10(20 * hz / allowed))), 3, 7);
 }
 
@@ -641,7 +643,8 @@ QStringList checkDetails(const DesignCheck& check, QChar point) {
             case CheckKind::Cutoff:
             case CheckKind::LowerEdge:
             case CheckKind::UpperEdge:
-                text += Texts::tr(" (%1 dB there)").arg(dbText(item.level, point));
+                if (!std::isnan(item.level))
+                    text += Texts::tr(" (%1 dB there)").arg(dbText(item.level, point));
                 break;
             case CheckKind::ReturnLoss:
                 text += Texts::tr(" (input %1 against %2 = %3)")

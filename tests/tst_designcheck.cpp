@@ -322,6 +322,10 @@ void DesignCheckTest::verdictLines_data() {
     QTest::newRow("high-pass L") << 13 << Values{3, 8} << "."
                                  << "−3 dB edge at 2.12 kHz, typed 3 kHz: the cut-off is lower "
                                     "than typed";
+    // A band typed from 0 Hz: the L section's band starts well above it.
+    QTest::newRow("band-pass from 0 Hz") << 18 << Values{0, 2, 50} << "."
+                                         << "Lower −3 dB edge at 318 Hz, typed 0 Hz: the band is "
+                                            "narrower than typed";
     QTest::newRow("Collins") << 0 << Values{5, 0.05, 3.5, 0} << "."
                              << "Return loss of 4.5 dB at 3.5 MHz: a poor match";
     QTest::newRow("low-pass T") << 11 << Values{10, 600} << "."
