@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "designcheck.h"
+
 namespace circuit {
 namespace {
 
@@ -22,12 +24,12 @@ QString voltage(const Network& net, const char* fn, int p, int n) {
 }  // namespace
 
 std::vector<double> exportFrequencies(const Design& d) {
-    return logFrequencies(plotRange(d), kPointsPerDecade);
+    return designGrid(d).hz;
 }
 
 QString spiceNetlist(const Design& d, const QString& title) {
-    const Range range = plotRange(d);
-    if (!d.valid || !d.circuit || !range.valid()) return {};
+    if (!d.valid || !d.circuit || !plotRange(d).valid()) return {};
+    const FrequencyGrid grid = designGrid(d);
     const Network net = network(d);
     QStringList lines;
     lines << QString(title).replace('\n', ' ');
@@ -36,10 +38,15 @@ QString spiceNetlist(const Design& d, const QString& title) {
     for (const Network::Branch& b : net.branches)
         lines << QString("%1 %2 %3 %4")
                      .arg(b.name, net.nodeNames[b.a], net.nodeNames[b.b], spiceNumber(b.value));
-    lines << ".options width=300";
-    lines << QString(".ac dec %1 %2 %3")
-                 .arg(kPointsPerDecade)
-                 .arg(spiceNumber(range.lowHz), spiceNumber(range.highHz));
+    // A small relative tolerance: with the default, a sweep whose steps are finer than a
+    // thousandth runs on past its end.
+    lines << ".options width=300 reltol=1e-6";
+    lines << QString("* The response CSV's %1 frequencies, sweep by sweep.").arg(grid.hz.size());
+    for (const SpiceSweep& s : spiceSweeps(grid))
+        lines << (s.perDecade > 0 ? QString(".ac dec %1 %2 %3")
+                                        .arg(s.perDecade)
+                                        .arg(spiceNumber(s.fromHz), spiceNumber(s.toHz))
+                                  : QString(".ac lin 1 %1 %1").arg(spiceNumber(s.fromHz)));
     QStringList print;
     if (d.circuit->kind == Kind::Section) {
         for (const char* fn : {"vdb", "vp", "vr", "vi"})

@@ -10,12 +10,10 @@
 // The exports of a design: a SPICE netlist, and the response as a table and as CSV.
 namespace circuit {
 
-// Frequencies per decade of the netlist's ".ac dec" sweep and of the exported response.
-constexpr int kPointsPerDecade = 50;
-
 // A SPICE netlist of the circuit as drawn: values in SI units with 12 significant digits, the
-// source and terminations, ".ac dec" over the plotted range and a ".print ac" line that ngspice
-// runs unchanged in batch mode (ngspice -b). The printed columns after the frequency are, for a
+// source and terminations, the ".ac" sweeps that give exactly the frequencies of
+// exportFrequencies (one table per sweep) and a ".print ac" line that ngspice runs unchanged
+// in batch mode (ngspice -b). The printed columns after the frequency are, for a
 // section: vdb, vp, vr, vi of the output (across the load), then vr, vi of the input node and
 // the real and imaginary part of the source current i(VS) (SPICE's sign: into the + node);
 // for a crossover: vr, vi of the tweeter (+ to −), vr, vi of the woofer (+ to −), then the
@@ -36,7 +34,8 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
 // then a line per point with 10 significant digits; a missing figure is an empty field.
 QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points);
 
-// The points the exports use: kPointsPerDecade per decade over the plotted range.
+// The points the exports use: the design's grid over the plotted range (designGrid), from its
+// lower end to its upper end exactly.
 std::vector<double> exportFrequencies(const Design& d);
 
 }  // namespace circuit

@@ -292,8 +292,8 @@ Outcome Parts(int index, const Invocation& inv) {
     parts::Choice choice;
     choice.capacitorSeries = choice.inductorSeries = *series;
     const double watts = inv.power > 0 ? inv.power : kDefaultPower;
-    const std::vector<parts::PartRow> rows = parts::partRows(
-        design, choice, watts, parts::Winding{}, circuit::exportFrequencies(design));
+    const std::vector<parts::PartRow> rows =
+        parts::partRows(design, choice, watts, parts::Winding{});
 
     Outcome o;
     o.out = parts::partsListCsv(rows).toUtf8();

@@ -500,6 +500,209 @@ Ez a program szabad szoftver, a GNU General Public License
     </message>
 </context>
 <context>
+    <name>designcheck</name>
+    <message>
+        <source>over %1</source>
+        <translation>több mint %1</translation>
+    </message>
+    <message>
+        <source>−3 dB edge at %1, typed %2</source>
+        <translation>−3 dB-es határ: %1, beírva: %2</translation>
+    </message>
+    <message>
+        <source>No −3 dB edge in the plotted range, typed %1</source>
+        <translation>Nincs −3 dB-es határ az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Lower −3 dB edge of the stop band at %1, typed %2</source>
+        <translation>A zárósáv alsó −3 dB-es határa: %1, beírva: %2</translation>
+    </message>
+    <message>
+        <source>No lower edge of the stop band in the plotted range, typed %1</source>
+        <translation>A zárósávnak nincs alsó határa az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Lower −3 dB edge at %1, typed %2</source>
+        <translation>Alsó −3 dB-es határ: %1, beírva: %2</translation>
+    </message>
+    <message>
+        <source>No lower −3 dB edge in the plotted range, typed %1</source>
+        <translation>Nincs alsó −3 dB-es határ az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Upper −3 dB edge of the stop band at %1, typed %2</source>
+        <translation>A zárósáv felső −3 dB-es határa: %1, beírva: %2</translation>
+    </message>
+    <message>
+        <source>No upper edge of the stop band in the plotted range, typed %1</source>
+        <translation>A zárósávnak nincs felső határa az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Upper −3 dB edge at %1, typed %2</source>
+        <translation>Felső −3 dB-es határ: %1, beírva: %2</translation>
+    </message>
+    <message>
+        <source>No upper −3 dB edge in the plotted range, typed %1</source>
+        <translation>Nincs felső −3 dB-es határ az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Notch at %1</source>
+        <translation>Bevágás: %1</translation>
+    </message>
+    <message>
+        <source>Notch more than %1 dB below the pass band</source>
+        <translation>A bevágás több mint %1 dB-lel az áteresztősáv alatt</translation>
+    </message>
+    <message>
+        <source>Notch %1 dB below the pass band</source>
+        <translation>A bevágás %1 dB-lel az áteresztősáv alatt</translation>
+    </message>
+    <message>
+        <source>Return loss of %1 dB at %2</source>
+        <translation>Reflexiós csillapítás %2 frekvencián: %1 dB</translation>
+    </message>
+    <message>
+        <source>Best match at %1 (return loss %2 dB), typed %3</source>
+        <translation>Legjobb illesztés: %1 (reflexiós csillapítás %2 dB), beírva: %3</translation>
+    </message>
+    <message>
+        <source>Drivers cross at %1 (%2 dB each), typed %3</source>
+        <translation>A hangszórók keresztezése: %1 (mindkettő %2 dB), beírva: %3</translation>
+    </message>
+    <message>
+        <source>The drivers do not cross in the plotted range, typed %1</source>
+        <translation>A hangszórók görbéi nem keresztezik egymást az ábrázolt tartományban, beírva: %1</translation>
+    </message>
+    <message>
+        <source>Sum of the drivers as wired: %1 to %2 dB</source>
+        <translation>A hangszórók összege a bekötés szerint: %1 … %2 dB</translation>
+    </message>
+    <message>
+        <source>the cut-off is higher than typed</source>
+        <translation>a határfrekvencia magasabb a beírtnál</translation>
+    </message>
+    <message>
+        <source>the cut-off is lower than typed</source>
+        <translation>a határfrekvencia alacsonyabb a beírtnál</translation>
+    </message>
+    <message>
+        <source>the stop band is narrower than typed</source>
+        <translation>a zárósáv keskenyebb a beírtnál</translation>
+    </message>
+    <message>
+        <source>the stop band is wider than typed</source>
+        <translation>a zárósáv szélesebb a beírtnál</translation>
+    </message>
+    <message>
+        <source>the band is narrower than typed</source>
+        <translation>a sáv keskenyebb a beírtnál</translation>
+    </message>
+    <message>
+        <source>the band is wider than typed</source>
+        <translation>a sáv szélesebb a beírtnál</translation>
+    </message>
+    <message>
+        <source>it lies outside the typed band</source>
+        <translation>a beírt sávon kívül esik</translation>
+    </message>
+    <message>
+        <source>too shallow to stop the band</source>
+        <translation>túl sekély a sáv lezárásához</translation>
+    </message>
+    <message>
+        <source>a poor match</source>
+        <translation>rossz illesztés</translation>
+    </message>
+    <message>
+        <source>the network is tuned away from the typed frequency</source>
+        <translation>a hálózat nem a beírt frekvenciára van hangolva</translation>
+    </message>
+    <message>
+        <source>the drivers cross away from the typed frequency</source>
+        <translation>a keresztezés nem a beírt frekvencián van</translation>
+    </message>
+    <message>
+        <source>the sum is more uneven than a crossover of this order should be</source>
+        <translation>az összeg egyenetlenebb, mint ami ilyen fokszámú hangváltónál elfogadható</translation>
+    </message>
+    <message>
+        <source>allowed ±%1</source>
+        <translation>megengedett ±%1</translation>
+    </message>
+    <message>
+        <source>wanted within the typed band</source>
+        <translation>a beírt sávon belül kell lennie</translation>
+    </message>
+    <message>
+        <source>at least %1 dB wanted</source>
+        <translation>legalább %1 dB kell</translation>
+    </message>
+    <message>
+        <source>allowed ±%1 dB</source>
+        <translation>megengedett ±%1 dB</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Design check passed: −3 dB edge at %1, typed %2</source>
+        <translation>A tervellenőrzés rendben: a −3 dB-es határ %1, beírva %2</translation>
+    </message>
+    <message>
+        <source>Design check passed: −3 dB edges at %1 and %2, typed %3 and %4</source>
+        <translation>A tervellenőrzés rendben: a −3 dB-es határok %1 és %2, beírva %3 és %4</translation>
+    </message>
+    <message>
+        <source>Design check passed: stop band from %1 to %2 (−3 dB), typed %3 to %4</source>
+        <translation>A tervellenőrzés rendben: a zárósáv %1 – %2 (−3 dB), beírva %3 – %4</translation>
+    </message>
+    <message>
+        <source>Design check passed: return loss %1 dB at %2</source>
+        <translation>A tervellenőrzés rendben: a reflexiós csillapítás %1 dB %2 frekvencián</translation>
+    </message>
+    <message>
+        <source>Design check passed: drivers cross at %1, their sum stays within %2 to %3 dB</source>
+        <translation>A tervellenőrzés rendben: a keresztezés %1, az összeg %2 … %3 dB között marad</translation>
+    </message>
+    <message>
+        <source> (%1 dB there)</source>
+        <translation> (ott %1 dB)</translation>
+    </message>
+    <message>
+        <source> (input %1 against %2 = %3)</source>
+        <translation> (bemeneti impedancia %1, elvárt %2 = %3)</translation>
+    </message>
+    <message>
+        <source>%1; %2: passes</source>
+        <translation>%1; %2: megfelel</translation>
+    </message>
+    <message>
+        <source>%1; %2: fails</source>
+        <translation>%1; %2: nem felel meg</translation>
+    </message>
+    <message>
+        <source>%1; %2: fails, %3</source>
+        <translation>%1; %2: nem felel meg, %3</translation>
+    </message>
+    <message>
+        <source>No physical circuit: the analysis cannot compute this design.</source>
+        <translation>Nincs megépíthető áramkör: az analízis ezt a tervet nem tudja kiszámítani.</translation>
+    </message>
+    <message>
+        <source>No physical circuit: the termination %1 is %2; it must be positive.</source>
+        <translation>Nincs megépíthető áramkör: a %1 lezárás %2; pozitívnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>No physical circuit: the capacitor %1 would be %2; a capacitance must be positive.</source>
+        <translation>Nincs megépíthető áramkör: a %1 kondenzátor értéke %2 lenne; a kapacitásnak pozitívnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>No physical circuit: the inductor %1 would be %2; an inductance must be positive.</source>
+        <translation>Nincs megépíthető áramkör: az %1 tekercs értéke %2 lenne; az induktivitásnak pozitívnak kell lennie.</translation>
+    </message>
+</context>
+<context>
     <name>frmmain</name>
     <message>
         <source>Off-line</source>
@@ -1526,6 +1729,21 @@ Ez a program szabad szoftver, a GNU General Public License
         <source>L2|µH|inductor</source>
         <comment>message08</comment>
         <translation>L2|µH|tekercs</translation>
+    </message>
+</context>
+<context>
+    <name>parts</name>
+    <message>
+        <source>Ratings for %1 W into %2 drivers from an amplifier of negligible output impedance, the largest over %3 to %4; the signal only: add any DC on top.</source>
+        <translation>Terhelhetőség %1 W-ra, %2 impedanciájú hangszórókkal, elhanyagolható kimeneti impedanciájú erősítőről, a legnagyobb érték %3 és %4 között; csak a jel: az esetleges egyenáramot ehhez hozzá kell adni.</translation>
+    </message>
+    <message>
+        <source>Ratings for %1 W available from a %2 source into a %3 load, the largest over %4 to %5; the signal only: add any DC on top.</source>
+        <translation>Terhelhetőség %1 W rendelkezésre álló teljesítményre, %2 belső ellenállású forrásból %3 terhelésre, a legnagyobb érték %4 és %5 között; csak a jel: az esetleges egyenáramot ehhez hozzá kell adni.</translation>
+    </message>
+    <message>
+        <source>The input-side parts are rated at least for the %1 RMS at which %2 = %3 would take %4 W.</source>
+        <translation>A bemeneti oldal alkatrészei legalább arra a %1 effektív feszültségre vannak méretezve, amelyen a %2 = %3 %4 W-ot venne fel.</translation>
     </message>
 </context>
 </TS>

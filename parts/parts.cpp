@@ -1,11 +1,16 @@
 #include "parts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "coil.h"
+#include "designcheck.h"
+#include "grid.h"
+#include "ladder.h"
+#include "refine.h"
 
 namespace parts {
 namespace {
@@ -111,138 +116,36 @@ std::optional<double> bestMatch(const Design& actual, double f, const std::stop_
     return std::exp((a + b) / 2);
 }
 
-// The levels of a ladder circuit evaluated arm by arm from the far end, with a value for every
-// drawn copy of every part: the tolerance draws need 120 000 of these per band, where the
-// nodal analysis would build and solve a matrix each time. The tests hold it to the nodal
-// analysis for every module.
-class LadderLevels {
-public:
-    explicit LadderLevels(const Design& d) : d_(d), c_(*d.circuit) {
-        auto collect = [&](const circuit::Ladder& ladder, int copies) {
-            for (const circuit::Arm& arm : ladder)
-                for (int n = arm.place == circuit::Place::Series ? copies : 1; n > 0; --n)
-                    elements(arm.group);
-        };
-        if (circuit::isCrossover(c_)) {
-            collect(c_.tweeter, 1);
-            collect(c_.woofer, 1);
-        } else {
-            collect(c_.arms, c_.balanced ? 2 : 1);
-        }
+// A level in dB from a voltage ratio, NaN where the ratio is not a number.
+double db(const Complex& ratio) {
+    const double n = std::norm(ratio);
+    if (std::isnan(n)) return n;
+    if (!(n > 0)) return -circuit::kLevelLimitDb;
+    return std::clamp(10 * std::log10(n), -circuit::kLevelLimitDb, circuit::kLevelLimitDb);
+}
+
+// The levels parts::levels gives, from the ladder analysis's port figures.
+void portLevels(bool crossover, const circuit::LadderAnalysis::Port& p, double* out) {
+    if (!crossover) {
+        out[0] = db(p.s21);
+        return;
     }
+    out[0] = db(p.tweeter);
+    out[1] = db(p.woofer);
+    out[2] = db(p.tweeter + p.woofer);
+}
 
-    // Nominal value and kind ('L' or 'C') of each drawn copy, in evaluation order.
-    const std::vector<double>& nominal() const { return nominal_; }
-    const std::vector<char>& kinds() const { return kinds_; }
+// Rounds up to `digits` significant digits: a rating shown is never below the stress found.
+double roundUp(double v, int digits) {
+    if (!(v > 0) || !std::isfinite(v)) return v;
+    const double scale = std::pow(10.0, std::floor(std::log10(v)) - (digits - 1));
+    // A value already on the shown digits stays (its last bit of rounding aside).
+    return std::ceil(v / scale * (1 - 1e-12)) * scale;
+}
 
-    // The levels (as parts::levels gives them) at `hz` with `values` for the copies; false
-    // where the circuit cannot be evaluated.
-    bool at(double hz, const std::vector<double>& values, double* out) const {
-        const double w = kTwoPi * hz;
-        std::size_t next = 0;
-        if (!circuit::isCrossover(c_)) {
-            const auto [v, i] = ladder(c_.arms, w, values, next, c_.balanced, 1, 1 / d_.loadOhms);
-            const Complex s21 =
-                divide(2 * std::sqrt(std::abs(d_.sourceOhms / d_.loadOhms)), v + i * d_.sourceOhms);
-            out[0] = db(s21);
-            return std::isfinite(out[0]);
-        }
-        const auto [vt, it] = ladder(c_.tweeter, w, values, next, false, 1, 0);
-        const auto [vw, iw] = ladder(c_.woofer, w, values, next, false, 1, 0);
-        Complex tweeter, woofer;
-        if (c_.kind == circuit::Kind::ParallelCrossover) {
-            tweeter = divide(1.0, vt);
-            woofer = divide(1.0, vw);
-        } else {
-            const Complex zt = divide(vt, it), zw = divide(vw, iw);
-            tweeter = divide(divide(zt, zt + zw), vt);
-            woofer = divide(divide(zw, zt + zw), vw);
-        }
-        if (c_.tweeterReversed) tweeter = -tweeter;
-        out[0] = db(tweeter);
-        out[1] = db(woofer);
-        out[2] = db(tweeter + woofer);
-        return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
-    }
-
-private:
-    // a / b without the library's care for infinite operands (its division is a slow call);
-    // a zero or infinite b gives a non-finite result, and the point is then not evaluated.
-    static Complex divide(const Complex& a, const Complex& b) {
-        const double n = std::norm(b);
-        return Complex(a.real() * b.real() + a.imag() * b.imag(),
-                       a.imag() * b.real() - a.real() * b.imag()) /
-               n;
-    }
-
-    static double db(const Complex& ratio) {
-        const double n = std::norm(ratio);
-        if (std::isnan(n)) return n;
-        if (!(n > 0)) return -circuit::kLevelLimitDb;
-        return std::clamp(10 * std::log10(n), -circuit::kLevelLimitDb, circuit::kLevelLimitDb);
-    }
-
-    void elements(const circuit::Group& g) {
-        if (g.shape != circuit::Group::Shape::Single) {
-            for (const circuit::Group& part : g.parts) elements(part);
-            return;
-        }
-        if (g.element.type == ElementType::Driver) return;
-        const bool inductor = g.element.type == ElementType::Inductor;
-        kinds_.push_back(inductor ? 'L' : 'C');
-        nominal_.push_back(d_.elementValue[g.element.slot]);
-    }
-
-    Complex impedance(const circuit::Group& g, double w, const std::vector<double>& values,
-                      std::size_t& next) const {
-        switch (g.shape) {
-            case circuit::Group::Shape::Single: {
-                if (g.element.type == ElementType::Driver) return d_.loadOhms;
-                const double v = values[next++];
-                return g.element.type == ElementType::Inductor ? Complex(0, w * v)
-                                                               : Complex(0, -1 / (w * v));
-            }
-            case circuit::Group::Shape::Series: {
-                Complex z;
-                for (const circuit::Group& part : g.parts) z += impedance(part, w, values, next);
-                return z;
-            }
-            case circuit::Group::Shape::Parallel: {
-                Complex y;
-                for (const circuit::Group& part : g.parts)
-                    y += divide(1.0, impedance(part, w, values, next));
-                return divide(1.0, y);
-            }
-        }
-        return {};
-    }
-
-    // Voltage and current at the ladder's input for (v, i) at its far end; the arms' values
-    // are taken in drawing order, so their impedances are found first.
-    std::pair<Complex, Complex> ladder(const circuit::Ladder& arms, double w,
-                                       const std::vector<double>& values, std::size_t& next,
-                                       bool balanced, Complex v, Complex i) const {
-        std::array<Complex, 16> z;
-        const std::size_t n = std::min(arms.size(), z.size());
-        for (std::size_t a = 0; a < n; ++a) {
-            z[a] = impedance(arms[a].group, w, values, next);
-            if (balanced && arms[a].place == circuit::Place::Series)
-                z[a] += impedance(arms[a].group, w, values, next);
-        }
-        for (std::size_t a = n; a-- > 0;) {
-            if (arms[a].place == circuit::Place::Shunt)
-                i += divide(v, z[a]);
-            else
-                v += i * z[a];
-        }
-        return {v, i};
-    }
-
-    const Design& d_;
-    const circuit::Circuit& c_;
-    std::vector<double> nominal_;
-    std::vector<char> kinds_;
-};
+bool matchingNetwork(const Design& d) {
+    return d.circuit && (d.circuit->index == 0 || d.circuit->index == 1);
+}
 
 }  // namespace
 
@@ -265,20 +168,40 @@ double driveVolts(const Design& d, double watts) {
     return 2 * std::sqrt(watts * std::abs(d.sourceOhms));
 }
 
-std::array<Stress, kSlots> stress(const Design& d, double watts, const std::vector<double>& hz) {
+std::array<Stress, kSlots> stress(const Design& d, double watts) {
     std::array<Stress, kSlots> out{};
     if (!d.valid || !d.circuit) return out;
-    const circuit::Network net = circuit::network(d);
-    const std::vector<int> owners = branchSlots(d, net);
     const double volts = driveVolts(d, watts);
-    // The largest over every copy of each part at one frequency; false where unsolvable.
+    const circuit::LadderAnalysis ladder(d);
+    std::optional<circuit::Network> net;
+    std::vector<int> owners;
+    std::vector<Complex> v, i;
+    // The largest stress over every copy of each part at one frequency, -1 for slots that are
+    // not parts; false where the circuit cannot be solved.
     auto worst = [&](double f, std::array<double, kSlots>& per) {
         per.fill(-1);
-        const std::vector<Complex> v = circuit::branchVoltages(net, f);
-        if (v.empty()) return false;
-        for (std::size_t b = 0; b < v.size(); ++b) {
+        // At an exact resonance an arm is an ideal short or open; a relative nudge of 1e-9
+        // gives the limit there.
+        if (ladder.parts(f, v, i) || ladder.parts(f * (1 + 1e-9), v, i)) {
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const auto& copy = ladder.copies()[k];
+                const double s = copy.type == ElementType::Capacitor
+                                     ? std::sqrt(2.0) * std::abs(v[k]) * volts
+                                     : std::abs(i[k]) * volts;
+                if (std::isfinite(s)) per[copy.slot] = std::max(per[copy.slot], s);
+            }
+            return true;
+        }
+        // An arm exactly short or open at f: the nodal analysis takes it.
+        if (!net) {
+            net = circuit::network(d);
+            owners = branchSlots(d, *net);
+        }
+        const std::vector<Complex> across = circuit::branchVoltages(*net, f);
+        if (across.empty()) return false;
+        for (std::size_t b = 0; b < across.size(); ++b) {
             if (owners[b] < 0) continue;
-            const double s = branchStress(net.branches[b], v[b], f, volts);
+            const double s = branchStress(net->branches[b], across[b], f, volts);
             if (std::isfinite(s)) per[owners[b]] = std::max(per[owners[b]], s);
         }
         return true;
@@ -292,16 +215,67 @@ std::array<Stress, kSlots> stress(const Design& d, double watts, const std::vect
                 out[s].computed = true;
             }
     }
-    for (double f : hz) {
-        if (!worst(f, per)) continue;
+    // Sampled on the grid that is dense around every band and every arm's resonance, then each
+    // local peak of each part refined on the analysis itself.
+    const std::vector<double> hz = circuit::searchGrid(d).hz;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    std::array<std::vector<double>, kSlots> sampled;
+    for (auto& curve : sampled) curve.assign(hz.size(), kNaN);
+    for (std::size_t k = 0; k < hz.size(); ++k) {
+        if (!worst(hz[k], per)) continue;
         for (int s = 0; s < kSlots; ++s)
-            if (out[s].computed && per[s] > out[s].maximum) {
-                out[s].maximum = per[s];
-                out[s].maximumHz = f;
+            if (per[s] >= 0) sampled[s][k] = per[s];
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        if (!out[s].computed) continue;
+        const std::vector<double>& y = sampled[s];
+        auto at = [&](double lx) {
+            std::array<double, kSlots> here{};
+            return worst(std::exp(lx), here) && here[s] >= 0 ? here[s] : kNaN;
+        };
+        for (std::size_t k = 0; k < hz.size(); ++k) {
+            if (std::isnan(y[k])) continue;
+            const bool left = k == 0 || !(y[k - 1] > y[k]);
+            const bool right = k + 1 == hz.size() || !(y[k + 1] > y[k]);
+            if (!left || !right) continue;
+            circuit::Extremum peak{std::log(hz[k]), y[k]};
+            if (k > 0 && k + 1 < hz.size() && !std::isnan(y[k - 1]) && !std::isnan(y[k + 1]))
+                peak = circuit::maximise(at, std::log(hz[k - 1]), peak.x, y[k], std::log(hz[k + 1]),
+                                         1e-8);
+            if (peak.value > out[s].maximum) {
+                out[s].maximum = peak.value;
+                out[s].maximumHz = std::exp(peak.x);
             }
+        }
     }
     for (Stress& s : out)
         if (s.computed && s.maximum < s.atDesign) s.maximum = s.atDesign;
+    // A matching network's input side is rated for at least the voltage (a shunt part) or the
+    // current (a series part) at which the typed input impedance takes the stated power.
+    if (matchingNetwork(d) && !d.circuit->arms.empty() && watts > 0 && d.sourceOhms > 0) {
+        const circuit::Arm& first = d.circuit->arms.front();
+        const double f =
+            circuit::markerFrequencies(d).empty() ? 0 : circuit::markerFrequencies(d).front();
+        const double rmsVolts = std::sqrt(watts * d.sourceOhms);
+        const double rmsAmps = std::sqrt(watts / d.sourceOhms);
+        circuit::Circuit firstArm;
+        firstArm.arms = {first};
+        for (const circuit::PartCount& pc : circuit::partList(firstArm)) {
+            Stress& s = out[pc.slot];
+            if (!s.computed || !(f > 0)) continue;
+            const double w = kTwoPi * f * d.elementValue[pc.slot];  // ωL, or ωC
+            const bool capacitor = pc.type == ElementType::Capacitor;
+            double floor = 0;
+            if (first.place == circuit::Place::Shunt)
+                floor = capacitor ? std::sqrt(2.0) * rmsVolts : rmsVolts / w;
+            else
+                floor = capacitor ? std::sqrt(2.0) * rmsAmps / w : rmsAmps;
+            if (std::isfinite(floor) && floor > s.maximum) {
+                s.maximum = floor;
+                s.maximumHz = f;
+            }
+        }
+    }
     return out;
 }
 
@@ -321,7 +295,8 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     band.high.assign(traces, std::vector<double>(hz.size(), -kInf));
     band.computed.assign(hz.size(), false);
     if (!standard.valid || !standard.circuit) return band;
-    const LadderLevels ladder(standard);
+    const circuit::LadderAnalysis ladder(standard);
+    const bool drivers = crossover(standard);
     std::mt19937 rng(seed);
     std::vector<double> values = ladder.nominal();
     std::vector<std::vector<double>> curves(traces, std::vector<double>(hz.size()));
@@ -329,13 +304,16 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     for (int draw = 0; draw < draws && !stop.stop_requested(); ++draw) {
         for (std::size_t e = 0; e < values.size(); ++e) {
             const double tolerance =
-                (ladder.kinds()[e] == 'C' ? choice.capacitorTolerance : choice.inductorTolerance) /
+                (ladder.copies()[e].type == ElementType::Capacitor ? choice.capacitorTolerance
+                                                                   : choice.inductorTolerance) /
                 100;
             values[e] = ladder.nominal()[e] * (1 + tolerance * (2 * unit(rng) - 1));
         }
         for (std::size_t k = 0; k < hz.size(); ++k) {
             double l[3];
-            const bool ok = ladder.at(hz[k], values, l);
+            circuit::LadderAnalysis::Port port;
+            const bool ok = ladder.port(hz[k], values, port);
+            if (ok) portLevels(drivers, port, l);
             for (std::size_t t = 0; t < traces; ++t) {
                 curves[t][k] = ok ? l[t] : kNaN;
                 if (!ok) continue;
@@ -389,12 +367,11 @@ std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual,
 }
 
 std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
-                              const Winding& winding, const std::vector<double>& hz) {
+                              const Winding& winding) {
     std::vector<PartRow> rows;
     if (!ideal.circuit) return rows;
     const Design standard = standardDesign(ideal, choice);
-    const std::array<Stress, kSlots> stresses =
-        stress(standard.valid ? standard : ideal, watts, hz);
+    const std::array<Stress, kSlots> stresses = stress(standard.valid ? standard : ideal, watts);
     for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
         PartRow row;
         row.symbol = pc.symbol;
@@ -461,11 +438,48 @@ QString valueText(double si, const QString& unit, int digits, QChar point) {
     return text;
 }
 
+double ratingValue(const PartRow& row) {
+    return row.stress.computed ? roundUp(row.stress.maximum, kRatingDigits) : 0;
+}
+
 QString ratingText(const PartRow& row, QChar point) {
     if (!row.stress.computed) return {};
     return row.type == ElementType::Capacitor
-               ? valueText(row.stress.maximum, QStringLiteral("V"), 3, point) + " peak"
-               : valueText(row.stress.maximum, QStringLiteral("A"), 3, point) + " RMS";
+               ? valueText(ratingValue(row), QStringLiteral("V"), kRatingDigits, point) + " peak"
+               : valueText(ratingValue(row), QStringLiteral("A"), kRatingDigits, point) + " RMS";
+}
+
+namespace {
+// The rating conditions are translated in the context "parts".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(parts)
+};
+}  // namespace
+
+QString ratingConditions(const Design& d, double watts, QChar point) {
+    const circuit::Range r = circuit::plotRange(d);
+    if (!d.circuit || !r.valid()) return {};
+    const QString power = QString::number(watts, 'g', 4).replace(u'.', point);
+    const QString from = circuit::frequencyText(r.lowHz, 3, point);
+    const QString to = circuit::frequencyText(r.highHz, 3, point);
+    auto ohms = [&](double v) { return valueText(v, QStringLiteral("Ω"), 4, point); };
+    if (crossover(d))
+        return Texts::tr(
+                   "Ratings for %1 W into %2 drivers from an amplifier of negligible output "
+                   "impedance, the largest over %3 to %4; the signal only: add any DC on top.")
+            .arg(power, ohms(d.loadOhms), from, to);
+    QString text = Texts::tr(
+                       "Ratings for %1 W available from a %2 source into a %3 load, the largest "
+                       "over %4 to %5; the signal only: add any DC on top.")
+                       .arg(power, ohms(d.sourceOhms), ohms(d.loadOhms), from, to);
+    if (matchingNetwork(d))
+        text += u' ' +
+                Texts::tr(
+                    "The input-side parts are rated at least for the %1 RMS at which %2 = "
+                    "%3 would take %4 W.")
+                    .arg(valueText(std::sqrt(watts * d.sourceOhms), QStringLiteral("V"), 3, point),
+                         d.circuit->source.label, ohms(d.sourceOhms), power);
+    return text;
 }
 
 QString partsListCsv(const std::vector<PartRow>& rows) {

@@ -37,13 +37,17 @@ double driveVolts(const circuit::Design& d, double watts);
 struct Stress {
     bool computed = false;
     double atDesign = 0;   // at the design frequency (the larger of fmin and fmax for bands)
-    double maximum = 0;    // the largest over `hz`
+    double maximum = 0;    // the largest over the plotted range, and at least atDesign
     double maximumHz = 0;  // where
 };
 
-// By output slot; slots that are not parts of the drawing stay not computed.
-std::array<Stress, kSlots> stress(const circuit::Design& d, double watts,
-                                  const std::vector<double>& hz);
+// By output slot; slots that are not parts of the drawing stay not computed. The largest
+// stress over the plotted range is sampled on the design's search grid (dense around every band
+// and every arm's resonance) and each local peak refined on the analysis (Brent), so a narrow
+// resonance is neither missed nor cut short. A matching network's input-side parts (the arm at
+// the Z1 terminals) are rated at least for the √(P·Z1) RMS across (a shunt part) or the
+// √(P/Z1) RMS through (a series part) at which the typed Z1 takes P at f.
+std::array<Stress, kSlots> stress(const circuit::Design& d, double watts);
 
 // The levels drawn for a point: S21 in dB for sections; tweeter, woofer and sum in dB for
 // crossovers.
@@ -106,18 +110,30 @@ struct PartRow {
 };
 
 // The parts of a design in slot order, with standard values, stress at `watts` (design
-// frequency and the largest over `hz`) and the turns of each inductor.
+// frequency and the largest over the plotted range, see stress) and the turns of each inductor.
 std::vector<PartRow> partRows(const circuit::Design& ideal, const Choice& choice, double watts,
-                              const Winding& winding, const std::vector<double>& hz);
+                              const Winding& winding);
 
 // "51 nF", "10 mH", "4.7 µF": an SI value of `unit` ("F", "H", "V", "A") with a prefix from
 // f to G and up to `digits` significant digits; `point` is the decimal separator. A value
 // beyond the prefixes is shown in powers of ten ("1.5e-20 F", "2e+12 H"), never as 0.
 QString valueText(double si, const QString& unit, int digits = 4, QChar point = u'.');
 
-// "89.4 V peak" across a capacitor, "1.79 A RMS" through an inductor, from the stress's
-// largest figure; empty when it could not be computed.
+// Significant digits of a rating as shown.
+constexpr int kRatingDigits = 3;
+
+// The rating: the stress's largest figure rounded up to kRatingDigits significant digits, so
+// the figure shown is never below the stress found; 0 when it could not be computed.
+double ratingValue(const PartRow& row);
+
+// "89.5 V peak" across a capacitor, "1.79 A RMS" through an inductor: ratingValue with its
+// unit; empty when it could not be computed.
 QString ratingText(const PartRow& row, QChar point = u'.');
+
+// The conditions every rating holds for, as one sentence: the power, the source and load (or
+// the drivers), the range, that only the signal is counted (DC comes on top), and for a
+// matching network the input-side floor.
+QString ratingConditions(const circuit::Design& d, double watts, QChar point = u'.');
 
 // The bill of materials as CSV with "." decimals: a header line, then
 // symbol, quantity, value, tolerance, rating for each part.

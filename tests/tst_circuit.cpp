@@ -375,8 +375,8 @@ void CircuitTest::plotRangeAndMarkers() {
     QCOMPARE(d.frequencyUnit, unit);
     const auto grid = exportFrequencies(d);
     QVERIFY(grid.size() >= 100);
-    QVERIFY(std::abs(grid.front() / low - 1) < 1e-12);
-    QVERIFY(grid.back() <= high * (1 + 1e-9));
+    QCOMPARE(grid.front(), r.lowHz);
+    QCOMPARE(grid.back(), r.highHz);
 }
 
 void CircuitTest::csvColumns() {
@@ -447,8 +447,10 @@ void CircuitTest::ngspiceAgrees_data() {
     QTest::newRow("module_26 at 1e-10 ohm") << 25 << Values{9, 11, 1e-10};
 }
 
-// The exported netlist run by ngspice in batch mode agrees with the library at every printed
-// frequency: levels within 0.01 dB, phases within 0.1°, except below −60 dB.
+// The exported netlist run by ngspice in batch mode sweeps exactly the frequencies of the
+// response CSV, and agrees with the library at every one: levels within 0.01 dB, phases within
+// 0.1°, except below −60 dB. There the circuit is at or beside an exact resonance, where the
+// netlist's twelve significant digits of each value decide |Zin| as much as the circuit does.
 void CircuitTest::ngspiceAgrees() {
     QFETCH(int, index);
     QFETCH(Values, inputs);
@@ -487,8 +489,15 @@ void CircuitTest::ngspiceAgrees() {
     }
     QVERIFY2(rows.size() >= 100, qPrintable(QString::number(rows.size()) + "\n" + out.left(3000)));
 
-    std::vector<double> hz;
-    for (const auto& r : rows) hz.push_back(r[1]);
+    // Point for point the CSV's frequencies (ngspice prints seven significant digits).
+    const std::vector<double> hz = exportFrequencies(d);
+    QCOMPARE(rows.size(), hz.size());
+    for (std::size_t k = 0; k < hz.size(); ++k)
+        QVERIFY2(std::abs(rows[k][1] / hz[k] - 1) < 1e-6,
+                 qPrintable(QString("point %1: ngspice %2 Hz, CSV %3 Hz")
+                                .arg(k)
+                                .arg(rows[k][1], 0, 'g', 10)
+                                .arg(hz[k], 0, 'g', 10)));
     const auto points = analyse(d, hz);
     auto dbOf = [](Complex c) { return 20 * std::log10(std::abs(c)); };
     auto check = [&](const char* what, double hzAt, Complex spice, Complex ours, bool phase) {
@@ -517,7 +526,8 @@ void CircuitTest::ngspiceAgrees() {
             const Complex v2(r[4], r[5]), vin(r[6], r[7]);
             QVERIFY(std::abs(r[2] - dbOf(v2)) < 1e-3);  // the printed vdb is the same figure
             QVERIFY(check("S21", r[1], k2 * v2, p.s21, true));
-            QVERIFY(check("|Zin|", r[1], vin / current, p.zin, true));
+            if (dbOf(k2 * v2) > -60 || p.s21Db > -60)
+                QVERIFY(check("|Zin|", r[1], vin / current, p.zin, true));
         }
     }
 }

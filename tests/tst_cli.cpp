@@ -684,8 +684,8 @@ void CliTest::exportsMatchLibrary() {
 
     r = calc(QStringList{"parts", module, "--power", "25"} + inputs);
     QCOMPARE(r.status, 0);
-    const std::vector<parts::PartRow> rows = parts::partRows(
-        design, parts::Choice{}, 25, parts::Winding{}, circuit::exportFrequencies(design));
+    const std::vector<parts::PartRow> rows =
+        parts::partRows(design, parts::Choice{}, 25, parts::Winding{});
     QCOMPARE(QString::fromUtf8(r.out), parts::partsListCsv(rows));
 }
 

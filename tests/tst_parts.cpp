@@ -73,8 +73,7 @@ void PartsTest::stressWorkedByHand() {
     out[inductorSlot] = ohms / kOmega / inductorScale;
     const Design d = circuit::designOf(ModuleIndex(index), in, out);
     QVERIFY(d.valid);
-    const auto hz = circuit::logFrequencies(circuit::plotRange(d), 100);
-    const auto s = parts::stress(d, 100, hz);
+    const auto s = parts::stress(d, 100);
     QVERIFY(s[capacitorSlot].computed);
     QVERIFY(s[inductorSlot].computed);
     QVERIFY(qAbs(s[capacitorSlot].atDesign / peakVolts - 1) < 1e-9);
@@ -84,7 +83,7 @@ void PartsTest::stressWorkedByHand() {
         QVERIFY(s[slot].maximumHz > 0 || s[slot].maximum == s[slot].atDesign);
     }
     // Stress goes with √P.
-    const auto quarter = parts::stress(d, 25, hz);
+    const auto quarter = parts::stress(d, 25);
     QVERIFY(qAbs(quarter[capacitorSlot].atDesign * 2 / peakVolts - 1) < 1e-9);
     for (int slot = 0; slot < kSlots; ++slot)
         if (slot != capacitorSlot && slot != inductorSlot) QVERIFY(!s[slot].computed);
@@ -294,8 +293,7 @@ void PartsTest::partRowsAndList() {
     parts::Winding winding;
     winding.onCore = true;
     winding.al = 250;
-    const auto hz = circuit::logFrequencies(circuit::plotRange(d), 50);
-    const auto rows = parts::partRows(d, choice, 100, winding, hz);
+    const auto rows = parts::partRows(d, choice, 100, winding);
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].symbol, QString("C"));
     QCOMPARE(rows[0].count, 1);

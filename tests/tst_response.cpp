@@ -308,7 +308,11 @@ void ResponseTest::exportNetlist() {
     QCOMPARE(lines.filter(QRegularExpression("^L1_\\d ")).size(), 2);
     QCOMPARE(lines.filter(QRegularExpression("^C2_\\d ")).size(), 1);
     QVERIFY(lines.contains("RS src in 600"));
-    QVERIFY(lines.contains(".ac dec 50 900 110000"));
+    // The sweeps run from the plotted range's lower end to its upper end (the CSV's points).
+    const QStringList sweeps = lines.filter(QRegularExpression("^\\.ac (dec|lin) "));
+    QVERIFY(sweeps.size() > 1);
+    QCOMPARE(sweeps.first().section(' ', 3, 3), QString("900"));
+    QVERIFY2(sweeps.last().endsWith(" 110000"), qPrintable(sweeps.last()));
     QCOMPARE(lines.last(), QString(".end"));
 
     // an existing file: the overwrite question, answered No, keeps it

@@ -24,7 +24,6 @@ namespace {
 
 // About 400 frequencies over the plotted range for the band and the standard-value curves.
 constexpr int kBandPoints = 400;
-constexpr int kStressPointsPerDecade = 100;
 
 QChar decimalPoint() {
     return QLocale().decimalPoint().front();
@@ -357,10 +356,7 @@ void PartsView::computeRows() {
     rowsStale_ = false;
     rows_.clear();
     if (!model_->hasDesign()) return;
-    const Design& ideal = model_->design();
-    rows_ =
-        parts::partRows(ideal, choice(), settings_.power, winding(),
-                        circuit::logFrequencies(circuit::plotRange(ideal), kStressPointsPerDecade));
+    rows_ = parts::partRows(model_->design(), choice(), settings_.power, winding());
 }
 
 const std::vector<parts::PartRow>& PartsView::rows() {

@@ -1,0 +1,84 @@
+#pragma once
+// Runs a netlist through ngspice in batch mode and reads the tables it prints: the independent
+// route the engine's figures are held to.
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace spice {
+
+// ngspice's standard output for `netlist` (ngspice -b in a temporary folder of its own); empty
+// when it did not run or did not end well, with the reason in `error`.
+inline QString run(const QString& netlist, QString* error) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("circuit.cir"));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
+        *error = "cannot write the netlist";
+        return {};
+    }
+    file.write(netlist.toUtf8());
+    file.close();
+    QProcess ngspice;
+    ngspice.setWorkingDirectory(dir.path());
+    ngspice.start("ngspice", {"-b", file.fileName()});
+    if (!ngspice.waitForFinished(120000)) {
+        ngspice.kill();
+        ngspice.waitForFinished();
+        *error = "ngspice did not finish: " + ngspice.errorString();
+        return {};
+    }
+    if (ngspice.exitStatus() != QProcess::NormalExit || ngspice.exitCode() != 0) {
+        *error = "ngspice failed: " + QString::fromUtf8(ngspice.readAllStandardError());
+        return {};
+    }
+    return QString::fromUtf8(ngspice.readAllStandardOutput());
+}
+
+// run() for every netlist, as many at a time as the machine has cores; outputs and errors in
+// the netlists' order.
+inline std::vector<QString> runAll(const std::vector<QString>& netlists,
+                                   std::vector<QString>& errors) {
+    std::vector<QString> outputs(netlists.size());
+    errors.assign(netlists.size(), QString());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < netlists.size(); k = next++)
+            outputs[k] = run(netlists[k], &errors[k]);
+    };
+    std::vector<std::thread> workers;
+    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned w = 0; w < count; ++w) workers.emplace_back(work);
+    for (std::thread& t : workers) t.join();
+    return outputs;
+}
+
+// The data rows of every printed table, in order: the rows of `columns` numbers whose first is
+// the row's index (index, frequency, then the printed values).
+inline std::vector<std::vector<double>> rows(const QString& out, int columns) {
+    std::vector<std::vector<double>> found;
+    static const QRegularExpression blank("\\s+");
+    for (QString line : out.split('\n')) {
+        const QStringList fields = line.replace(',', ' ').split(blank, Qt::SkipEmptyParts);
+        if (fields.size() != columns) continue;
+        bool ok = false;
+        fields[0].toInt(&ok);
+        std::vector<double> row;
+        for (const QString& field : fields) {
+            bool number = false;
+            row.push_back(field.toDouble(&number));
+            ok = ok && number;
+        }
+        if (ok) found.push_back(row);
+    }
+    return found;
+}
+
+}  // namespace spice
