@@ -98,6 +98,9 @@ QString descriptorUnit(const QString& descriptor);
 struct Design {
     const Circuit* circuit = nullptr;
     std::array<double, kSlots> elementValue{};  // by output slot: henries or farads
+    // By output slot: a wound coil's loss as a resistance in series with each copy of the
+    // inductor (its copper's DC resistance, or ωL/Q at a frequency); 0 for an ideal part.
+    std::array<double, kSlots> seriesOhms{};
     double sourceOhms = 0;                      // sections: source termination
     double loadOhms = 0;                        // sections: load; crossovers: each driver
     std::vector<double> designHz;               // f, or fmin and fmax, as entered

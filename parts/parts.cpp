@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "coil.h"
+#include "capacitors.h"
 
 namespace parts {
 namespace {
@@ -21,7 +21,8 @@ bool crossover(const Design& d) {
     return d.circuit && circuit::isCrossover(*d.circuit);
 }
 
-// The output slot of each branch of the network ("L1_2" is the second L1), -1 for resistors.
+}  // namespace
+
 std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
     QHash<QString, int> bySymbol;
     for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
@@ -33,6 +34,8 @@ std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
     }
     return owners;
 }
+
+namespace {
 
 // The branch's stress with the source at `volts`: peak volts for C, RMS amperes for L.
 double branchStress(const circuit::Network::Branch& b, const Complex& v, double hz, double volts) {
@@ -187,6 +190,8 @@ private:
         const bool inductor = g.element.type == ElementType::Inductor;
         kinds_.push_back(inductor ? 'L' : 'C');
         nominal_.push_back(d_.elementValue[g.element.slot]);
+        const double loss = inductor ? d_.seriesOhms[g.element.slot] : 0;
+        loss_.push_back(loss > 0 ? loss : 0);
     }
 
     Complex impedance(const circuit::Group& g, double w, const std::vector<double>& values,
@@ -194,8 +199,9 @@ private:
         switch (g.shape) {
             case circuit::Group::Shape::Single: {
                 if (g.element.type == ElementType::Driver) return d_.loadOhms;
-                const double v = values[next++];
-                return g.element.type == ElementType::Inductor ? Complex(0, w * v)
+                const std::size_t copy = next++;
+                const double v = values[copy];
+                return g.element.type == ElementType::Inductor ? Complex(loss_[copy], w * v)
                                                                : Complex(0, -1 / (w * v));
             }
             case circuit::Group::Shape::Series: {
@@ -238,17 +244,27 @@ private:
     const circuit::Circuit& c_;
     std::vector<double> nominal_;
     std::vector<char> kinds_;
+    std::vector<double> loss_;  // ohms in series with each copy (wound coils' loss)
 };
 
 }  // namespace
+
+Supply Choice::supplyOf(int slot) const {
+    if (slot >= 0 && slot < kSlots && inductorSupplyBySlot[slot]) return *inductorSupplyBySlot[slot];
+    return inductorSupply;
+}
 
 Design standardDesign(const Design& d, const Choice& choice) {
     Design out = d;
     if (!d.circuit) return out;
     for (const circuit::PartCount& pc : circuit::partList(*d.circuit)) {
         const bool capacitor = pc.type == ElementType::Capacitor;
-        const auto v = eseries::nearest(d.elementValue[pc.slot],
-                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        // A wound coil is wound to the computed value; anything else is bought.
+        const bool wound = !capacitor && choice.supplyOf(pc.slot) == Supply::Wind;
+        const auto v = eseries::nearest(
+            d.elementValue[pc.slot],
+            wound ? eseries::Series::Exact
+                  : capacitor ? choice.capacitorSeries : choice.inductorSeries);
         out.valid = out.valid && v.has_value();
         out.elementValue[pc.slot] = v.value_or(0);
     }
@@ -381,37 +397,93 @@ std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual)
     return (*moved / *reference - 1) * 100;
 }
 
+CoilSettings coilSettingsOf(const Winding& winding) {
+    CoilSettings s;
+    s.form = winding.onCore ? CoilForm::Core : CoilForm::SingleLayer;
+    s.formerMm = winding.formerMm;
+    s.gauge = wire::Gauge::Metric;
+    s.wireSize = winding.wireMm;
+    s.enamel = wire::Enamel::Bare;
+    s.al = winding.al;
+    s.alUnit = toroid::AlUnit::NanohenryPerTurnSquared;
+    return s;
+}
+
+coil::Frequencies coilFrequencies(const Design& d) {
+    const std::vector<double> f = circuit::markerFrequencies(d);
+    if (f.empty()) return {};
+    const auto [lo, hi] = std::minmax_element(f.begin(), f.end());
+    return {std::sqrt(*lo * *hi), *hi};
+}
+
 std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
-                              const Winding& winding, const std::vector<double>& hz) {
+                              const CoilSettings& coils, const std::vector<double>& hz) {
     std::vector<PartRow> rows;
     if (!ideal.circuit) return rows;
-    const Design standard = standardDesign(ideal, choice);
-    const std::array<Stress, kSlots> stresses =
-        stress(standard.valid ? standard : ideal, watts, hz);
+    const Design built = standardDesign(ideal, choice);
+    const Design& stressed = built.valid ? built : ideal;
+    const std::array<Stress, kSlots> stresses = stress(stressed, watts, hz);
+    const std::array<Stress, kSlots> currents = capacitorCurrents(stressed, watts, hz);
+    const coil::Frequencies frequencies = coilFrequencies(ideal);
+    const Dielectric dielectric = dielectricFor(ideal);
     for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
         PartRow row;
         row.symbol = pc.symbol;
         row.type = pc.type;
         row.count = pc.count;
         const bool capacitor = pc.type == ElementType::Capacitor;
+        const eseries::Series series = capacitor ? choice.capacitorSeries : choice.inductorSeries;
         row.computed = ideal.elementValue[pc.slot];
-        const auto v = eseries::nearest(row.computed,
-                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        const auto v = eseries::nearest(row.computed, series);
         row.hasStandard = v.has_value();
         row.standard = v.value_or(row.computed);
         row.deviationPercent =
             row.hasStandard ? eseries::deviationPercent(row.standard, row.computed) : 0;
         row.tolerancePercent = capacitor ? choice.capacitorTolerance : choice.inductorTolerance;
+        row.supply = capacitor ? Supply::Buy : choice.supplyOf(pc.slot);
+        row.built = row.supply == Supply::Wind ? row.computed : row.standard;
+        if (row.supply == Supply::Buy && row.hasStandard &&
+            std::abs(row.deviationPercent) > row.tolerancePercent) {
+            const auto pair = eseries::bestPair(row.computed, series);
+            if (pair && pair->second > 0) row.pair = pair;
+        }
         row.stress = stresses[pc.slot];
-        if (!capacitor && row.hasStandard) {
-            const double microhenry = row.standard * 1e6;
-            row.turns = winding.onCore
-                            ? coil::coreTurns(microhenry, winding.al)
-                            : coil::closeWoundTurns(microhenry, winding.formerMm, winding.wireMm);
+        if (capacitor) {
+            row.current = currents[pc.slot];
+            if (row.stress.computed)
+                row.ratingVolts =
+                    voltageRating(row.stress.maximum, choice.voltageMargin, choice.dcVolts);
+            row.dielectric = dielectric;
+        } else {
+            // A coil is wound to the value the design needs, not to a rounded one.
+            const coil::Result c = designCoil(coils, row.computed * 1e6, frequencies);
+            if (c.valid || !c.warnings.empty()) row.coil = c;
+            if (c.valid) row.turns = c.turns;
         }
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
+                              const Winding& winding, const std::vector<double>& hz) {
+    return partRows(ideal, choice, watts, coilSettingsOf(winding), hz);
+}
+
+Design withCoilLoss(const Design& built, const std::vector<PartRow>& rows,
+                    bool atDesignFrequency) {
+    Design out = built;
+    if (!built.circuit) return out;
+    for (const circuit::PartCount& pc : circuit::partList(*built.circuit)) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const PartRow& r) { return r.symbol == pc.symbol; });
+        if (row == rows.end() || row->type != ElementType::Inductor ||
+            row->supply != Supply::Wind || !row->coil || !row->coil->valid)
+            continue;
+        out.seriesOhms[pc.slot] =
+            atDesignFrequency && row->coil->acOhms ? *row->coil->acOhms : row->coil->dcOhms;
+    }
+    return out;
 }
 
 QString valueText(double si, const QString& unit, int digits, QChar point) {
