@@ -68,7 +68,8 @@ std::array<Stress, kSlots> capacitorCurrents(const circuit::Design& d, double wa
         }
         return per;
     };
-    for (double f : circuit::markerFrequencies(d)) {
+    const std::vector<double> markers = circuit::markerFrequencies(d);
+    for (double f : markers) {
         const auto per = at(f);
         for (int s = 0; s < kSlots; ++s)
             if (per[s] >= 0) {
@@ -76,23 +77,27 @@ std::array<Stress, kSlots> capacitorCurrents(const circuit::Design& d, double wa
                 out[s].computed = true;
             }
     }
-    std::vector<std::array<double, kSlots>> grid;
-    grid.reserve(hz.size());
-    for (double f : hz) grid.push_back(at(f));
+    // The grid and the design frequencies together: a peak near a band edge lies between the
+    // edge and a grid point.
+    std::vector<double> points = hz;
+    points.insert(points.end(), markers.begin(), markers.end());
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    std::vector<std::array<double, kSlots>> values;
+    values.reserve(points.size());
+    for (double f : points) values.push_back(at(f));
     for (int s = 0; s < kSlots; ++s) {
         if (!out[s].computed) continue;
-        out[s].maximum = out[s].atDesign;
-        out[s].maximumHz = circuit::markerFrequencies(d).front();
-        std::size_t best = hz.size();
-        for (std::size_t k = 0; k < hz.size(); ++k)
-            if (grid[k][s] > out[s].maximum) out[s].maximum = grid[k][s], best = k;
-        if (best == hz.size()) continue;
-        out[s].maximumHz = hz[best];
+        std::size_t best = 0;
+        for (std::size_t k = 1; k < points.size(); ++k)
+            if (values[k][s] > values[best][s]) best = k;
+        out[s].maximum = values[best][s];
+        out[s].maximumHz = points[best];
         // The peak lies between the best point's neighbours: refine it there on log f.
-        if (best == 0 || best + 1 == hz.size()) continue;
+        if (best == 0 || best + 1 == points.size()) continue;
         const auto [logHz, amperes] =
-            goldenMaximum([&](double x) { return at(std::exp(x))[s]; }, std::log(hz[best - 1]),
-                          std::log(hz[best + 1]));
+            goldenMaximum([&](double x) { return at(std::exp(x))[s]; },
+                          std::log(points[best - 1]), std::log(points[best + 1]));
         if (amperes > out[s].maximum) {
             out[s].maximum = amperes;
             out[s].maximumHz = std::exp(logHz);

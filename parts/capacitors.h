@@ -21,9 +21,9 @@ std::span<const double> voltageRatings();
 std::optional<double> voltageRating(double peakVolts, double margin, double dcVolts);
 
 // The RMS current through each capacitor with the generator at `watts` (as `stress` drives it),
-// the largest over its copies: at the design frequencies, and the largest over `hz` refined
-// between the neighbours of the largest grid point (golden-section search on log f). By output
-// slot; only capacitors' slots are computed.
+// the largest over its copies: at the design frequencies, and the largest over `hz` and the
+// design frequencies, refined between the neighbours of the largest point (golden-section
+// search on log f). By output slot; only capacitors' slots are computed.
 std::array<Stress, kSlots> capacitorCurrents(const circuit::Design& d, double watts,
                                              const std::vector<double>& hz);
 

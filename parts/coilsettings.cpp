@@ -11,6 +11,7 @@ constexpr int kLongestEntry = 32;
 // Lengths are sane between a hundredth of a millimetre and ten metres.
 constexpr double kShortestMm = 0.01, kLongestMm = 10000;
 constexpr double kLargestAl = 1e6;
+constexpr double kThickestWireMm = 20;
 
 QString formName(CoilForm form) {
     switch (form) {
@@ -104,12 +105,16 @@ CoilSettings coilSettingsFrom(const QMap<QString, QString>& entries, const CoilS
     if (const auto v = readLength(entries, "former_mm", false)) s.formerMm = *v;
     // The gauge and the wire size stand or fall together: 18 is AWG 18, never 18 mm.
     const auto gaugeText = readText(entries, "gauge");
-    const auto gauge = gaugeText ? wire::gaugeFromName(*gaugeText) : std::nullopt;
     const auto size = readNumber(entries, "wire");
-    if (gauge && size && wire::wireOf(*gauge, *size, wire::Enamel::Bare) &&
-        (*gauge != wire::Gauge::Metric || (*size >= kShortestMm && *size <= 20))) {
-        s.gauge = *gauge;
-        s.wireSize = *size;
+    if (gaugeText && size) {
+        if (const auto gauge = wire::gaugeFromName(*gaugeText)) {
+            const bool metric = *gauge == wire::Gauge::Metric;
+            if (wire::wireOf(*gauge, *size, wire::Enamel::Bare) &&
+                (!metric || (*size >= kShortestMm && *size <= kThickestWireMm))) {
+                s.gauge = *gauge;
+                s.wireSize = *size;
+            }
+        }
     }
     if (const auto text = readText(entries, "enamel"))
         if (const auto e = wire::enamelFromName(*text)) s.enamel = *e;

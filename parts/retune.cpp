@@ -1,5 +1,7 @@
 #include "retune.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -126,12 +128,12 @@ std::optional<double> bestMatch(const Figures& actual, double f) {
     return std::exp((a + b) / 2);
 }
 
-// The inductors' output slots of a design.
-std::vector<int> inductorSlots(const Design& d) {
-    std::vector<int> coils;
+// The inductors of a design.
+std::vector<circuit::PartCount> inductors(const Design& d) {
+    std::vector<circuit::PartCount> out;
     for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
-        if (pc.type == circuit::ElementType::Inductor) coils.push_back(pc.slot);
-    return coils;
+        if (pc.type == circuit::ElementType::Inductor) out.push_back(pc);
+    return out;
 }
 
 // Solves the n × n system a·y = r (n ≤ a few) by Gaussian elimination; false when singular.
@@ -185,25 +187,24 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
     out.exactHz = key(ideal, ideal);
     if (out.exactHz.empty()) return out;
 
-    // The capacitors from the series; the inductors start scaled by the capacitors' mean
-    // change the other way, which keeps every resonance where a common change would.
+    // The capacitors from the series, and how far each moved (log scale).
     Design snapped = ideal;
-    double logShift = 0;
-    int capacitors = 0;
+    QHash<QString, double> moved;  // by the capacitor's symbol
+    double meanMove = 0;
     for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
         if (pc.type != circuit::ElementType::Capacitor) continue;
         const auto v = eseries::nearest(ideal.elementValue[pc.slot], series);
         if (!v) return out;
-        logShift += std::log(ideal.elementValue[pc.slot] / *v);
-        ++capacitors;
+        moved.insert(pc.symbol, std::log(ideal.elementValue[pc.slot] / *v));
+        meanMove += moved.value(pc.symbol);
         snapped.elementValue[pc.slot] = *v;
     }
-    const std::vector<int> coils = inductorSlots(ideal);
-    std::vector<double> x(coils.size(), capacitors ? logShift / capacitors : 0);
+    if (!moved.isEmpty()) meanMove /= moved.size();
+    const std::vector<circuit::PartCount> coils = inductors(ideal);
     auto designAt = [&](const std::vector<double>& logScale) {
         Design d = snapped;
         for (std::size_t i = 0; i < coils.size(); ++i)
-            d.elementValue[coils[i]] = ideal.elementValue[coils[i]] * std::exp(logScale[i]);
+            d.elementValue[coils[i].slot] = ideal.elementValue[coils[i].slot] * std::exp(logScale[i]);
         return d;
     };
     // Log errors of the key frequencies; empty when one is lost.
@@ -217,16 +218,39 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
     auto worst = [](const std::vector<double>& r) {
         double w = 0;
         for (double v : r) w = std::max(w, std::abs(v));
-        return w;
+        return r.empty() ? std::numeric_limits<double>::infinity() : w;
+    };
+    auto squares = [](const std::vector<double>& r) {
+        double sum = 0;
+        for (double v : r) sum += v * v;
+        return r.empty() ? std::numeric_limits<double>::infinity() : sum;
     };
 
+    // Three starts, the best of them kept: the inductors as they are; all moved against the
+    // capacitors' mean change (a common change keeps every resonance); each moved against its
+    // own capacitor ("L2" against "C2": keeps that arm's resonance).
+    const std::size_t m = coils.size();
+    std::vector<std::vector<double>> starts{std::vector<double>(m, 0),
+                                            std::vector<double>(m, meanMove)};
+    std::vector<double> paired(m, meanMove);
+    for (std::size_t i = 0; i < m; ++i) {
+        const QString partner = QString(coils[i].symbol).replace(0, 1, u'C');
+        if (moved.contains(partner)) paired[i] = moved.value(partner);
+    }
+    starts.push_back(paired);
+    std::vector<double> x = starts.front();
     std::vector<double> r = residual(x);
-    for (int iteration = 0; iteration < 20 && !r.empty() && worst(r) > 1e-9 && !coils.empty();
-         ++iteration) {
-        // The Jacobian by forward differences, then the least-norm Gauss-Newton step
-        // Δ = −Jᵀ (J Jᵀ)⁻¹ r.
+    for (const auto& start : starts) {
+        const std::vector<double> rs = residual(start);
+        if (worst(rs) < worst(r)) x = start, r = rs;
+    }
+
+    // Levenberg-Marquardt in the least-norm form: Δ = −Jᵀ (J Jᵀ + λI)⁻¹ r, the Jacobian by
+    // forward differences; λ falls after a step that helps and rises after one that does not.
+    double lambda = 1e-6;
+    for (int iteration = 0; iteration < 40 && worst(r) > 1e-9 && m > 0; ++iteration) {
         constexpr double h = 1e-5;
-        const std::size_t n = r.size(), m = coils.size();
+        const std::size_t n = r.size();
         std::vector<std::vector<double>> jac(n, std::vector<double>(m));
         bool lost = false;
         for (std::size_t i = 0; i < m && !lost; ++i) {
@@ -237,24 +261,24 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
             for (std::size_t j = 0; j < n && !lost; ++j) jac[j][i] = (ri[j] - r[j]) / h;
         }
         if (lost) break;
-        std::vector<std::vector<double>> jjt(n, std::vector<double>(n));
-        for (std::size_t a = 0; a < n; ++a)
-            for (std::size_t b = 0; b < n; ++b)
-                for (std::size_t i = 0; i < m; ++i) jjt[a][b] += jac[a][i] * jac[b][i];
-        std::vector<double> y = r;
-        if (!solveSmall(jjt, y)) break;
-        std::vector<double> delta(m);
-        for (std::size_t i = 0; i < m; ++i)
-            for (std::size_t j = 0; j < n; ++j) delta[i] -= jac[j][i] * y[j];
-        // Halve the step until it helps.
         bool better = false;
-        for (double t = 1; t > 1e-3 && !better; t /= 2) {
+        for (; lambda < 1e3 && !better; lambda *= 10) {
+            std::vector<std::vector<double>> a(n, std::vector<double>(n));
+            for (std::size_t p = 0; p < n; ++p) {
+                for (std::size_t q = 0; q < n; ++q)
+                    for (std::size_t i = 0; i < m; ++i) a[p][q] += jac[p][i] * jac[q][i];
+                a[p][p] += lambda;
+            }
+            std::vector<double> y = r;
+            if (!solveSmall(a, y)) continue;
             std::vector<double> next = x;
-            for (std::size_t i = 0; i < m; ++i) next[i] += t * delta[i];
+            for (std::size_t i = 0; i < m; ++i)
+                for (std::size_t j = 0; j < n; ++j) next[i] -= jac[j][i] * y[j];
             const std::vector<double> rn = residual(next);
-            if (!rn.empty() && worst(rn) < worst(r)) x = next, r = rn, better = true;
+            if (squares(rn) < squares(r)) x = next, r = rn, better = true;
         }
         if (!better) break;
+        lambda = std::max(lambda / 100, 1e-12);  // undo the loop's last rise, and one more
     }
     out.design = designAt(x);
     out.achievedHz = key(ideal, out.design);

@@ -150,8 +150,12 @@ void WireTest::skinDepthInCopper() {
     // Where the series hands over to the asymptote the ratio stays continuous.
     const double hz20 = wire::kCopperOhmMetre /
                         (M_PI * 4e-7 * M_PI * std::pow(1e-3 / (std::sqrt(2.0) * 20), 2));
-    QVERIFY(qAbs(wire::skinEffectRatio(1, hz20 * 0.9999) / wire::skinEffectRatio(1, hz20 * 1.0001) -
-                 1) < 1e-4);
+    QVERIFY(qAbs(wire::skinEffectRatio(1, hz20 * (1 - 1e-9)) /
+                     wire::skinEffectRatio(1, hz20 * (1 + 1e-9)) -
+                 1) < 1e-5);
+    // Far beyond it, the exact solution: 35.6067 at x = 100 (J0/J1 of a complex argument evaluated
+    // to 40 digits with mpmath).
+    QVERIFY(qAbs(wire::skinEffectRatio(1, hz20 * 25) / 35.6067 - 1) < 1e-5);
 }
 
 void WireTest::largestFittingAndNames() {
