@@ -11,8 +11,8 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 constexpr double kRfHz = 100e3;
 
-constexpr std::array<double, 23> kRatings = {16,   25,   35,   50,   63,   100,  160,   200,
-                                             250,  300,  400,  500,  630,  1000, 1500,  2000,
+constexpr std::array<double, 23> kRatings = {16,   25,   35,   50,   63,   100,   160,  200,
+                                             250,  300,  400,  500,  630,  1000,  1500, 2000,
                                              3000, 4000, 5000, 6000, 7500, 10000, 15000};
 
 // The largest of `f` over [lo, hi] (f unimodal there) by golden-section search; returns the
@@ -96,8 +96,8 @@ std::array<Stress, kSlots> capacitorCurrents(const circuit::Design& d, double wa
         // The peak lies between the best point's neighbours: refine it there on log f.
         if (best == 0 || best + 1 == points.size()) continue;
         const auto [logHz, amperes] =
-            goldenMaximum([&](double x) { return at(std::exp(x))[s]; },
-                          std::log(points[best - 1]), std::log(points[best + 1]));
+            goldenMaximum([&](double x) { return at(std::exp(x))[s]; }, std::log(points[best - 1]),
+                          std::log(points[best + 1]));
         if (amperes > out[s].maximum) {
             out[s].maximum = amperes;
             out[s].maximumHz = std::exp(logHz);

@@ -95,9 +95,9 @@ double wheelerMultiLayerMicrohenry(double meanRadiusMm, double lengthMm, double 
 std::optional<double> medhurstH(double ratio) {
     if (!(ratio >= kMedhurst.front().ratio) || !(ratio <= kMedhurst.back().ratio))
         return std::nullopt;
-    const auto hi = std::lower_bound(
-        kMedhurst.begin(), kMedhurst.end(), ratio,
-        [](const MedhurstRow& row, double value) { return row.ratio < value; });
+    const auto hi =
+        std::lower_bound(kMedhurst.begin(), kMedhurst.end(), ratio,
+                         [](const MedhurstRow& row, double value) { return row.ratio < value; });
     if (hi->ratio == ratio || hi == kMedhurst.begin()) return hi->h;
     const auto lo = hi - 1;
     const double t = std::log(ratio / lo->ratio) / std::log(hi->ratio / lo->ratio);

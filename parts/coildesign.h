@@ -32,12 +32,12 @@ struct Result {
     double turns = 0;
     int layers = 0;
     double turnsPerLayer = 0;
-    double lengthMm = 0;         // winding length along the axis
-    double depthMm = 0;          // build depth of a multi-layer winding
-    double outerDiameterMm = 0;  // over the winding
-    double wireLengthM = 0;      // the winding itself, leads left out
-    double massGrams = 0;        // copper
-    double dcOhms = 0;           // copper at 20 °C
+    double lengthMm = 0;           // winding length along the axis
+    double depthMm = 0;            // build depth of a multi-layer winding
+    double outerDiameterMm = 0;    // over the winding
+    double wireLengthM = 0;        // the winding itself, leads left out
+    double massGrams = 0;          // copper
+    double dcOhms = 0;             // copper at 20 °C
     std::optional<double> acOhms;  // at the design frequency, skin effect included
     std::optional<double> q;       // ωL / acOhms: an upper bound (proximity effect left out)
     std::optional<double> selfCapacitancePf;

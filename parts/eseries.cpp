@@ -156,8 +156,7 @@ std::optional<Pair> bestPair(double target, Series series) {
         for (int digits : table) {
             const double larger = scaled(digits, exponent);
             if (larger >= target || larger < lowest) continue;
-            const Bracket rest =
-                bracket(std::max(target - larger, target * kSmallestShare), table);
+            const Bracket rest = bracket(std::max(target - larger, target * kSmallestShare), table);
             for (double smaller : {rest.below, rest.above}) {
                 if (smaller > larger || smaller < target * kSmallestShare) continue;
                 const double error = std::abs(std::log((larger + smaller) / target));

@@ -250,7 +250,8 @@ private:
 }  // namespace
 
 Supply Choice::supplyOf(int slot) const {
-    if (slot >= 0 && slot < kSlots && inductorSupplyBySlot[slot]) return *inductorSupplyBySlot[slot];
+    if (slot >= 0 && slot < kSlots && inductorSupplyBySlot[slot])
+        return *inductorSupplyBySlot[slot];
     return inductorSupply;
 }
 
@@ -261,10 +262,10 @@ Design standardDesign(const Design& d, const Choice& choice) {
         const bool capacitor = pc.type == ElementType::Capacitor;
         // A wound coil is wound to the computed value; anything else is bought.
         const bool wound = !capacitor && choice.supplyOf(pc.slot) == Supply::Wind;
-        const auto v = eseries::nearest(
-            d.elementValue[pc.slot],
-            wound ? eseries::Series::Exact
-                  : capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        const auto v =
+            eseries::nearest(d.elementValue[pc.slot], wound       ? eseries::Series::Exact
+                                                      : capacitor ? choice.capacitorSeries
+                                                                  : choice.inductorSeries);
         out.valid = out.valid && v.has_value();
         out.elementValue[pc.slot] = v.value_or(0);
     }
@@ -470,8 +471,7 @@ std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double 
     return partRows(ideal, choice, watts, coilSettingsOf(winding), hz);
 }
 
-Design withCoilLoss(const Design& built, const std::vector<PartRow>& rows,
-                    bool atDesignFrequency) {
+Design withCoilLoss(const Design& built, const std::vector<PartRow>& rows, bool atDesignFrequency) {
     Design out = built;
     if (!built.circuit) return out;
     for (const circuit::PartCount& pc : circuit::partList(*built.circuit)) {

@@ -1,7 +1,6 @@
 #include "retune.h"
 
 #include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -204,7 +203,8 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
     auto designAt = [&](const std::vector<double>& logScale) {
         Design d = snapped;
         for (std::size_t i = 0; i < coils.size(); ++i)
-            d.elementValue[coils[i].slot] = ideal.elementValue[coils[i].slot] * std::exp(logScale[i]);
+            d.elementValue[coils[i].slot] =
+                ideal.elementValue[coils[i].slot] * std::exp(logScale[i]);
         return d;
     };
     // Log errors of the key frequencies; empty when one is lost.
@@ -261,7 +261,7 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
             for (std::size_t j = 0; j < n && !lost; ++j) jac[j][i] = (ri[j] - r[j]) / h;
         }
         if (lost) break;
-        bool better = false;
+        bool better = false, converged = false;
         for (; lambda < 1e3 && !better; lambda *= 10) {
             std::vector<std::vector<double>> a(n, std::vector<double>(n));
             for (std::size_t p = 0; p < n; ++p) {
@@ -275,17 +275,22 @@ Retuned snapAndRetune(const Design& ideal, eseries::Series series, const KeyFreq
             for (std::size_t i = 0; i < m; ++i)
                 for (std::size_t j = 0; j < n; ++j) next[i] -= jac[j][i] * y[j];
             const std::vector<double> rn = residual(next);
-            if (squares(rn) < squares(r)) x = next, r = rn, better = true;
+            if (squares(rn) < squares(r)) {
+                // A step that gains next to nothing is the least-squares minimum: the key
+                // frequencies cannot all be met (a capacitor moved too far), so stop there.
+                converged = squares(rn) > squares(r) * (1 - 1e-3);
+                x = next, r = rn, better = true;
+            }
         }
-        if (!better) break;
+        if (!better || converged) break;
         lambda = std::max(lambda / 100, 1e-12);  // undo the loop's last rise, and one more
     }
     out.design = designAt(x);
     out.achievedHz = key(ideal, out.design);
     if (out.achievedHz.size() != out.exactHz.size()) return out;
     for (std::size_t j = 0; j < out.exactHz.size(); ++j)
-        out.worstPercent = std::max(out.worstPercent,
-                                    std::abs(out.achievedHz[j] / out.exactHz[j] - 1) * 100);
+        out.worstPercent =
+            std::max(out.worstPercent, std::abs(out.achievedHz[j] / out.exactHz[j] - 1) * 100);
     out.ok = out.worstPercent <= kTolerancePercent;
     return out;
 }

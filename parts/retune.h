@@ -22,11 +22,11 @@ using KeyFrequencies =
 std::vector<double> keyFrequencies(const circuit::Design& ideal, const circuit::Design& actual);
 
 struct Retuned {
-    circuit::Design design;         // capacitors standard, inductors re-tuned
-    std::vector<double> exactHz;    // the key frequencies of the exact design
-    std::vector<double> achievedHz; // and of the re-tuned one
-    double worstPercent = 0;        // the largest deviation between them
-    bool ok = false;                // every key frequency found and within 1 %
+    circuit::Design design;          // capacitors standard, inductors re-tuned
+    std::vector<double> exactHz;     // the key frequencies of the exact design
+    std::vector<double> achievedHz;  // and of the re-tuned one
+    double worstPercent = 0;         // the largest deviation between them
+    bool ok = false;                 // every key frequency found and within 1 %
 };
 
 // The capacitors at their nearest values of `series`, then every inductor scaled (on a log

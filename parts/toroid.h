@@ -30,8 +30,8 @@ struct Core {
     double catalogueAl;  // as the catalogue prints it, in catalogueUnit
     AlUnit catalogueUnit;
     double outerMm, innerMm, heightMm;
-    double permeability;       // the material's initial permeability
-    double lowHz, highHz;      // the range the maker gives the material for tuned inductors
+    double permeability;   // the material's initial permeability
+    double lowHz, highHz;  // the range the maker gives the material for tuned inductors
     double alNanohenry() const { return toNanohenry(catalogueAl, catalogueUnit); }
 };
 

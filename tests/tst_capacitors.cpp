@@ -136,8 +136,8 @@ void CapacitorsTest::largestCurrentAgainstNgspice() {
     double spiceMax = 0, spiceHz = 0;
     for (const auto& r : rows)
         for (std::size_t k = 0; k < farads.size(); ++k) {
-            const double a = std::hypot(r[2 + 2 * k], r[3 + 2 * k]) * 2 * M_PI * r[1] *
-                             farads[k] * volts;
+            const double a =
+                std::hypot(r[2 + 2 * k], r[3 + 2 * k]) * 2 * M_PI * r[1] * farads[k] * volts;
             if (a > spiceMax) spiceMax = a, spiceHz = r[1];
         }
     QVERIFY2(qAbs(c1.maximum / spiceMax - 1) < 1e-5,

@@ -50,7 +50,8 @@ double inductanceBack(const coil::Result& r, double formerMm) {
 // 1.25 inch long, takes 26.08 turns.
 void CoilDesignTest::singleLayerHandbookExamples() {
     const wire::Wire w = bare(kInch / 32);
-    const coil::Result close = coil::singleLayer(1296.0 / 73.5, 0.75 * kInch - w.overallMm, w, 0, {});
+    const coil::Result close =
+        coil::singleLayer(1296.0 / 73.5, 0.75 * kInch - w.overallMm, w, 0, {});
     QVERIFY(close.valid);
     QVERIFY(qAbs(close.turns - 48) < 1e-9);
     QVERIFY(qAbs(close.lengthMm - 1.5 * kInch) < 1e-9);
@@ -74,18 +75,18 @@ void CoilDesignTest::singleLayerWarnings_data() {
     QTest::addColumn<double>("formerMm");
     QTest::addColumn<double>("turns");
     QTest::addColumn<QList<Warning>>("warnings");
-    QTest::newRow("390 µH on 10 mm") << 390.0 << 10.0 << 3279.65
-                                     << QList<Warning>{Warning::LongerThanAMetre};
-    QTest::newRow("0.1 H on 10 mm") << 1e5 << 10.0 << 839674.37
-                                    << QList<Warning>{Warning::LongerThanAMetre};
+    QTest::newRow("390 µH on 10 mm")
+        << 390.0 << 10.0 << 3279.65 << QList<Warning>{Warning::LongerThanAMetre};
+    QTest::newRow("0.1 H on 10 mm")
+        << 1e5 << 10.0 << 839674.37 << QList<Warning>{Warning::LongerThanAMetre};
     QTest::newRow("23 nH on 30 mm")
         << 0.023 << 30.0 << 0.5947
         << QList<Warning>{Warning::UnderOneTurn, Warning::OutsideFormulaRange};
     QTest::newRow("4.276 µH on 10 mm") << 4.276 << 10.0 << 40.313 << QList<Warning>{};
     QTest::newRow("3.9 µH on 10 mm") << 3.9 << 10.0 << 37.115 << QList<Warning>{};
     // 2 µH on a 60 mm former: 4.15 turns, 4.15 mm long against 61 mm across.
-    QTest::newRow("short and fat") << 2.0 << 60.0 << 4.1544
-                                   << QList<Warning>{Warning::OutsideFormulaRange};
+    QTest::newRow("short and fat")
+        << 2.0 << 60.0 << 4.1544 << QList<Warning>{Warning::OutsideFormulaRange};
 }
 
 void CoilDesignTest::singleLayerWarnings() {
@@ -227,10 +228,10 @@ void CoilDesignTest::turnsOnCatalogueCores_data() {
     QTest::addColumn<double>("turns");
     QTest::newRow("T-50-2, 5 µH") << "T-50-2" << 5.0 << 49.0 << 4.9 << 100 * std::sqrt(5.0 / 49);
     QTest::newRow("T-68-6, 1.2 µH") << "T-68-6" << 1.2 << 47.0 << 4.7 << 100 * std::sqrt(1.2 / 47);
-    QTest::newRow("FT-37-43, 1 mH") << "ft37-43" << 1000.0 << 420.0 << 420.0
-                                    << 1000 * std::sqrt(1.0 / 420);
-    QTest::newRow("FT-114-61, 100 µH") << "FT-114-61" << 100.0 << 79.3 << 79.3
-                                       << 1000 * std::sqrt(0.1 / 79.3);
+    QTest::newRow("FT-37-43, 1 mH")
+        << "ft37-43" << 1000.0 << 420.0 << 420.0 << 1000 * std::sqrt(1.0 / 420);
+    QTest::newRow("FT-114-61, 100 µH")
+        << "FT-114-61" << 100.0 << 79.3 << 79.3 << 1000 * std::sqrt(0.1 / 79.3);
 }
 
 void CoilDesignTest::turnsOnCatalogueCores() {
@@ -297,9 +298,9 @@ void CoilDesignTest::warningsInHungarian() {
     QTranslator hungarian;
     QVERIFY(hungarian.load(REACTONOMIX_PROGRAM_DIR "/languages/reactonomix_hu.qm"));
     QCoreApplication::installTranslator(&hungarian);
-    for (Warning w : {Warning::OutsideFormulaRange, Warning::UnderOneTurn,
-                      Warning::LongerThanAMetre, Warning::ResonatesTooLow, Warning::DoesNotFit,
-                      Warning::OutsideCoreRange}) {
+    for (Warning w :
+         {Warning::OutsideFormulaRange, Warning::UnderOneTurn, Warning::LongerThanAMetre,
+          Warning::ResonatesTooLow, Warning::DoesNotFit, Warning::OutsideCoreRange}) {
         const QString hu = coil::warningText(w);
         QCoreApplication::removeTranslator(&hungarian);
         const QString en = coil::warningText(w);

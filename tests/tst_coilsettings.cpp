@@ -79,7 +79,8 @@ void CoilSettingsTest::entriesReadBack() {
     QFETCH(CoilSettings, settings);
     const auto entries = parts::coilSettingsEntries(settings);
     QCOMPARE(entries.size(), 11);
-    for (const auto& entry : entries) QVERIFY2(!entry.second.contains(','), qPrintable(entry.first));
+    for (const auto& entry : entries)
+        QVERIFY2(!entry.second.contains(','), qPrintable(entry.first));
     // Read over a different fallback: every entry must come from the text.
     CoilSettings other = parts::defaultCoilSettings(20);
     other.form = CoilForm::Core;
@@ -152,9 +153,8 @@ void CoilSettingsTest::damagedEntriesFallBack() {
     const auto wrote = mapOf(written);
     const auto kept = mapOf(fallback);
     for (auto it = wrote.begin(); it != wrote.end(); ++it) {
-        const bool spoiled =
-            it.key() == key || (key == "gauge" && it.key() == "wire") ||
-            (key == "wire" && it.key() == "gauge");
+        const bool spoiled = it.key() == key || (key == "gauge" && it.key() == "wire") ||
+                             (key == "wire" && it.key() == "gauge");
         QCOMPARE(got[it.key()], spoiled ? kept[it.key()] : it.value());
     }
     // Missing entries keep the fallback's values.

@@ -233,13 +233,12 @@ void ESeriesTest::bestPairEqualsExhaustiveSearch() {
         QVERIFY(pair->second <= pair->first);
         QVERIFY(pair->second == 0 || pair->second >= target * eseries::kSmallestShare);
         const double error = std::abs(std::log(pair->sum() / target));
-        QVERIFY2(qAbs(error - best) < 1e-12,
-                 qPrintable(QString("%1: %2 + %3 (%4) against %5")
-                                .arg(target, 0, 'g', 17)
-                                .arg(pair->first)
-                                .arg(pair->second)
-                                .arg(error)
-                                .arg(best)));
+        QVERIFY2(qAbs(error - best) < 1e-12, qPrintable(QString("%1: %2 + %3 (%4) against %5")
+                                                            .arg(target, 0, 'g', 17)
+                                                            .arg(pair->first)
+                                                            .arg(pair->second)
+                                                            .arg(error)
+                                                            .arg(best)));
         // Both parts are standard values of the series.
         for (double part : {pair->first, pair->second})
             if (part > 0) QCOMPARE(eseries::nearest(part, series).value(), part);

@@ -6,8 +6,8 @@
 
 #include "calcfixtures.h"
 #include "capacitors.h"
-#include "parts.h"
 #include "netlist.h"
+#include "parts.h"
 #include "spicerun.h"
 
 using circuit::Complex;
@@ -156,9 +156,9 @@ void PartRowsTest::coilLossWorkedByHand() {
         QVERIFY2(std::abs(points[k].woofer - byHand) < 1e-12 * std::abs(byHand),
                  qPrintable(QString::number(hz[k])));
     }
-    QVERIFY(qAbs(points[0].wooferDb - 20 * std::log10(8 / std::abs(Complex(8.5, 2 * M_PI * 100 *
-                                                                              d.elementValue[slot])))) <
-            1e-9);
+    QVERIFY(qAbs(points[0].wooferDb -
+                 20 * std::log10(8 / std::abs(Complex(
+                                         8.5, 2 * M_PI * 100 * d.elementValue[slot])))) < 1e-9);
     QVERIFY(qAbs(points[0].wooferDb + 0.53) < 0.005);
 
     // From the parts list: the wound coil's own DC resistance goes in series with it.
@@ -197,7 +197,8 @@ void PartRowsTest::coilLossAgainstNgspice() {
     for (const auto& r : rows) {
         const Complex woofer(r[4], r[5]);
         const Complex byHand = wooferByHand(d, r[1], 0.5);
-        QVERIFY2(std::abs(woofer - byHand) < 1e-5 * std::abs(byHand), qPrintable(QString::number(r[1])));
+        QVERIFY2(std::abs(woofer - byHand) < 1e-5 * std::abs(byHand),
+                 qPrintable(QString::number(r[1])));
     }
 
     // A section's coils too, each of its copies: module_12 (symmetric T, L ×4) at 10 kHz.

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "calcfixtures.h"
+#include "netlist.h"
 #include "parts.h"
 #include "retune.h"
-#include "netlist.h"
 #include "spicerun.h"
 
 using circuit::Complex;
@@ -133,9 +133,10 @@ void RetuneTest::ngspiceAgrees() {
     auto sweep = [&](const Design& d, double lo, double hi, int points) {
         QString log;
         const auto rows = spice::run(
-            spice::withAnalysis(circuit::spiceNetlist(d, unit(index)),
-                                QString(".ac lin %1 %2 %3").arg(points).arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12),
-                                {}),
+            spice::withAnalysis(
+                circuit::spiceNetlist(d, unit(index)),
+                QString(".ac lin %1 %2 %3").arg(points).arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12),
+                {}),
             printed, &log);
         if (rows.empty()) qWarning("%s", qPrintable(log.left(2000)));
         return rows;
@@ -189,8 +190,9 @@ void RetuneTest::anotherKeyFunctionIsUsed() {
     QVERIFY(r.ok);
     QVERIFY(calls > 2);
     // A key function that finds nothing leaves the design exact and says so.
-    const parts::Retuned none = parts::snapAndRetune(
-        calc::Worked(10), Series::E12, [](const Design&, const Design&) { return std::vector<double>{}; });
+    const parts::Retuned none =
+        parts::snapAndRetune(calc::Worked(10), Series::E12,
+                             [](const Design&, const Design&) { return std::vector<double>{}; });
     QVERIFY(!none.ok);
     QCOMPARE(none.design.elementValue, calc::Worked(10).elementValue);
 }

@@ -148,8 +148,8 @@ void WireTest::skinDepthInCopper() {
     QVERIFY(qAbs(wire::skinDepthMm(1e6) - 0.0661) < 0.0002);
     QVERIFY(qAbs(wire::skinDepthMm(1e3) - 2.09) < 0.01);
     // Where the series hands over to the asymptote the ratio stays continuous.
-    const double hz20 = wire::kCopperOhmMetre /
-                        (M_PI * 4e-7 * M_PI * std::pow(1e-3 / (std::sqrt(2.0) * 20), 2));
+    const double hz20 =
+        wire::kCopperOhmMetre / (M_PI * 4e-7 * M_PI * std::pow(1e-3 / (std::sqrt(2.0) * 20), 2));
     QVERIFY(qAbs(wire::skinEffectRatio(1, hz20 * (1 - 1e-9)) /
                      wire::skinEffectRatio(1, hz20 * (1 + 1e-9)) -
                  1) < 1e-5);
