@@ -201,44 +201,55 @@ void ESeriesTest::bestPairEqualsExhaustiveSearch_data() {
 
 // 10 000 targets per series, log-uniform over fifteen decades (fixed seed): the best pair has the
 // smallest error of every pair of standard values (equal ones included, the smaller at least a
-// thousandth of the target) and of every single value. The search below tries every value of
-// the series from a thousandth of the target to ten times it as the larger part and every value
-// up to it as the smaller; it stops early only where a larger value can no longer be closer.
+// thousandth of the target) and of every single value. The search below enumerates the series'
+// values from a thousandth of the target to ten times it, sorted, and tries every pair whose sum
+// could still beat the best so far (branch and bound: a pair it skips sums outside the best
+// error's window around the target, so it cannot be closer).
 void ESeriesTest::bestPairEqualsExhaustiveSearch() {
     QFETCH(Series, series);
     const std::span<const int> table = eseries::decadeTable(series);
     std::mt19937 rng(60063);
     std::uniform_real_distribution<double> exponent(-12, 3);
+    // The error as a ratio ≥ 1 (its logarithm is the log-scale error).
+    auto ratio = [](double sum, double target) {
+        return sum > target ? sum / target : target / sum;
+    };
     for (int draw = 0; draw < 10000; ++draw) {
         const double target = std::pow(10.0, exponent(rng));
         std::vector<double> values;  // rising
         const int top = int(std::floor(std::log10(target)));
-        for (int e = top - 4; e <= top + 1; ++e)
+        for (int e = top - 4; e <= top + 1; ++e) {
+            const double scale = std::pow(10.0, e - 2);
             for (int digits : table) {
-                const double v = digits * std::pow(10.0, e - 2);
+                const double v = digits * scale;
                 if (v >= target * eseries::kSmallestShare && v <= target * 10) values.push_back(v);
             }
-        double best = qInf();
-        for (double v : values) best = std::min(best, std::abs(std::log(v / target)));
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (values[i] > target * std::exp(best)) break;  // larger sums only get worse
-            for (std::size_t j = 0; j <= i; ++j) {
-                const double sum = values[i] + values[j];
-                if (sum > target * std::exp(best)) break;
-                best = std::min(best, std::abs(std::log(sum / target)));
-            }
         }
+        double best = qInf();
+        for (double v : values) best = std::min(best, ratio(v, target));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double larger = values[i];
+            if (larger > target * best) break;         // every sum with it is further above
+            if (2 * larger < target / best) continue;  // every sum with it is further below
+            // The smaller parts whose sum lands inside the window, up to the larger itself.
+            auto j =
+                std::lower_bound(values.begin(), values.begin() + i + 1, target / best - larger);
+            for (; j != values.begin() + i + 1 && larger + *j <= target * best; ++j)
+                best = std::min(best, ratio(larger + *j, target));
+        }
+        best = std::log(best);
         const std::optional<eseries::Pair> pair = eseries::bestPair(target, series);
         QVERIFY(pair.has_value());
         QVERIFY(pair->second <= pair->first);
         QVERIFY(pair->second == 0 || pair->second >= target * eseries::kSmallestShare);
         const double error = std::abs(std::log(pair->sum() / target));
-        QVERIFY2(qAbs(error - best) < 1e-12, qPrintable(QString("%1: %2 + %3 (%4) against %5")
-                                                            .arg(target, 0, 'g', 17)
-                                                            .arg(pair->first)
-                                                            .arg(pair->second)
-                                                            .arg(error)
-                                                            .arg(best)));
+        if (qAbs(error - best) >= 1e-12)
+            QFAIL(qPrintable(QString("%1: %2 + %3 (%4) against %5")
+                                 .arg(target, 0, 'g', 17)
+                                 .arg(pair->first)
+                                 .arg(pair->second)
+                                 .arg(error)
+                                 .arg(best)));
         // Both parts are standard values of the series.
         for (double part : {pair->first, pair->second})
             if (part > 0) QCOMPARE(eseries::nearest(part, series).value(), part);
