@@ -4,6 +4,8 @@
 // Measured: 16 ms CPU, 24 ms wall (2 shared cores, load average 3.8).
 // Snap and re-tune of the same circuit: E12 capacitors, its two inductors re-tuned until both
 // band edges are back; it runs on the same thread, so the same 50 ms bound holds.
+// Measured: 5.3 ms CPU, 16 ms wall (2 shared cores, load average 19; the band beside it took
+// 27 ms CPU then).
 #include <benchmark/benchmark.h>
 
 #include "moduletable.h"
