@@ -84,8 +84,16 @@ private:
             resistor(tweeter ? "RTWEETER" : "RWOOFER", plus, minus, design->loadOhms);
             return;
         }
-        branch(e.type == ElementType::Inductor ? 'L' : 'C', e.symbol, a, b,
-               design->elementValue[e.slot]);
+        const bool inductor = e.type == ElementType::Inductor;
+        const double loss = inductor ? design->seriesOhms[e.slot] : 0;
+        if (!(loss > 0)) {
+            branch(inductor ? 'L' : 'C', e.symbol, a, b, design->elementValue[e.slot]);
+            return;
+        }
+        // A lossy coil: the inductor, then its resistance ("RL1_2" for "L1_2") to the far end.
+        const int inner = node();
+        branch('L', e.symbol, a, inner, design->elementValue[e.slot]);
+        resistor('R' + net_.branches.back().name, inner, b, loss);
     }
 
     Network& net_;

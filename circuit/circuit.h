@@ -35,11 +35,14 @@ std::vector<PartCount> partList(const Circuit& c);
 struct Design {
     const Circuit* circuit = nullptr;
     std::array<double, kSlots> elementValue{};  // by output slot: henries or farads
-    double sourceOhms = 0;                      // sections: source termination
-    double loadOhms = 0;                        // sections: load; crossovers: each driver
-    std::vector<double> designHz;               // f, or fmin and fmax, as entered
-    QString frequencyUnit;                      // the module's own: "kHz" or "MHz"
-    double frequencyScale = 1;                  // hertz per frequencyUnit
+    // By output slot: a wound coil's loss as a resistance in series with each copy of the
+    // inductor (its copper's DC resistance, or ωL/Q at a frequency); 0 for an ideal part.
+    std::array<double, kSlots> seriesOhms{};
+    double sourceOhms = 0;         // sections: source termination
+    double loadOhms = 0;           // sections: load; crossovers: each driver
+    std::vector<double> designHz;  // f, or fmin and fmax, as entered
+    QString frequencyUnit;         // the module's own: "kHz" or "MHz"
+    double frequencyScale = 1;     // hertz per frequencyUnit
     bool valid = false;
 };
 

@@ -37,13 +37,15 @@ struct Evaluator {
     double w;
     const std::vector<double>& values;
     double driverOhms;
+    const std::vector<double>& loss;  // ohms in series with each copy (a wound coil's loss)
 
     Complex impedance(const Group& g, std::size_t& next) const {
         switch (g.shape) {
             case Group::Shape::Single: {
                 if (g.element.type == ElementType::Driver) return driverOhms;
-                const double v = values[next++];
-                return g.element.type == ElementType::Inductor ? Complex(0, w * v)
+                const std::size_t copy = next++;
+                const double v = values[copy];
+                return g.element.type == ElementType::Inductor ? Complex(loss[copy], w * v)
                                                                : Complex(0, -1 / (w * v));
             }
             case Group::Shape::Series: {
@@ -139,14 +141,17 @@ struct Evaluator {
 };
 
 void collect(const Group& g, const Design& d, std::vector<LadderAnalysis::Copy>& copies,
-             std::vector<double>& values) {
+             std::vector<double>& values, std::vector<double>& loss) {
     if (g.shape != Group::Shape::Single) {
-        for (const Group& part : g.parts) collect(part, d, copies, values);
+        for (const Group& part : g.parts) collect(part, d, copies, values, loss);
         return;
     }
     if (g.element.type == ElementType::Driver) return;
     copies.push_back({g.element.type, g.element.slot});
     values.push_back(d.elementValue[g.element.slot]);
+    const double ohms =
+        g.element.type == ElementType::Inductor ? d.seriesOhms[g.element.slot] : 0;
+    loss.push_back(ohms > 0 ? ohms : 0);
 }
 
 }  // namespace
@@ -157,7 +162,7 @@ LadderAnalysis::LadderAnalysis(const Design& d)
     auto add = [&](const Ladder& ladder, bool balanced) {
         for (const Arm& arm : ladder)
             for (int k = balanced && arm.place == Place::Series ? 2 : 1; k > 0; --k)
-                collect(arm.group, d, copies_, nominal_);
+                collect(arm.group, d, copies_, nominal_, loss_);
     };
     if (isCrossover(*c_)) {
         add(c_->tweeter, false);
@@ -187,7 +192,7 @@ bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
     Port port;
     Record record;
     if (!solve(hz, nominal_, port, &record)) return false;
-    const Evaluator e{kTwoPi * hz, nominal_, loadOhms_};
+    const Evaluator e{kTwoPi * hz, nominal_, loadOhms_, loss_};
     if (!isCrossover(*c_)) {
         e.parts(c_->arms, record.first.data(), record.firstScale, volts, amps);
     } else {
@@ -202,7 +207,7 @@ bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
 bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& out,
                            Record* record) const {
     if (!usable_ || !(hz > 0) || values.size() != copies_.size()) return false;
-    const Evaluator e{kTwoPi * hz, values, loadOhms_};
+    const Evaluator e{kTwoPi * hz, values, loadOhms_, loss_};
     std::size_t next = 0;
     ArmState* first = record ? record->first.data() : nullptr;
     ArmState* second = record ? record->second.data() : nullptr;

@@ -52,6 +52,7 @@ private:
     bool usable_ = false;
     std::vector<Copy> copies_;
     std::vector<double> nominal_;
+    std::vector<double> loss_;  // ohms in series with each copy: a wound coil's loss, else 0
 };
 
 }  // namespace circuit

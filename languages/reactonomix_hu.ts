@@ -477,6 +477,52 @@ Ez a program szabad szoftver, a GNU General Public License
     </message>
 </context>
 <context>
+    <name>capacitors</name>
+    <message>
+        <source>C0G/NP0 ceramic or silver mica</source>
+        <comment>message01</comment>
+        <translation>C0G/NP0 kerámia vagy ezüstcsillám</translation>
+    </message>
+    <message>
+        <source>Polypropylene film</source>
+        <comment>message02</comment>
+        <translation>Polipropilén fólia</translation>
+    </message>
+</context>
+<context>
+    <name>coildesign</name>
+    <message>
+        <source>Outside the formula&apos;s range: the figures are rough</source>
+        <comment>message01</comment>
+        <translation>A képlet érvényességi tartományán kívül: az értékek csak közelítők</translation>
+    </message>
+    <message>
+        <source>Less than one turn: choose a smaller former or a core</source>
+        <comment>message02</comment>
+        <translation>Egy menetnél kevesebb: válasszon kisebb csévetestet vagy magot</translation>
+    </message>
+    <message>
+        <source>Longer than a metre: choose a multi-layer coil or a core</source>
+        <comment>message03</comment>
+        <translation>Hosszabb egy méternél: válasszon többrétegű tekercset vagy magot</translation>
+    </message>
+    <message>
+        <source>Self-resonance below twice the highest design frequency</source>
+        <comment>message04</comment>
+        <translation>Az önrezonancia a legnagyobb tervezési frekvencia kétszerese alatt van</translation>
+    </message>
+    <message>
+        <source>Does not fit: the wire is too thick for the winding space</source>
+        <comment>message05</comment>
+        <translation>Nem fér el: a huzal túl vastag a tekercselési helyhez</translation>
+    </message>
+    <message>
+        <source>The design frequency is outside the core material&apos;s range</source>
+        <comment>message06</comment>
+        <translation>A tervezési frekvencia kívül esik a maganyag tartományán</translation>
+    </message>
+</context>
+<context>
     <name>commonproc</name>
     <message>
         <source>Cannot read the users&apos;s configuration file!</source>

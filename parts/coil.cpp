@@ -19,10 +19,11 @@ double wheelerMicrohenry(double diameterMm, double lengthMm, double turns) {
     return d * d * turns * turns / (18 * d + 40 * l);
 }
 
-std::optional<double> closeWoundTurns(double microhenry, double formerMm, double wireMm) {
-    if (!positive(microhenry) || !positive(formerMm) || !positive(wireMm)) return std::nullopt;
-    const double d = (formerMm + wireMm) / kMmPerInch;
-    const double w = wireMm / kMmPerInch;
+std::optional<double> turnsAtPitch(double microhenry, double coilDiameterMm, double pitchMm) {
+    if (!positive(microhenry) || !positive(coilDiameterMm) || !positive(pitchMm))
+        return std::nullopt;
+    const double d = coilDiameterMm / kMmPerInch;
+    const double w = pitchMm / kMmPerInch;
     // a·n² + b·n + c = 0 with a = d², b = −40·L·w, c = −18·L·d; c < 0, so one positive root.
     const double a = d * d;
     const double b = -40 * microhenry * w;
@@ -30,6 +31,11 @@ std::optional<double> closeWoundTurns(double microhenry, double formerMm, double
     const double n = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
     if (!positive(n)) return std::nullopt;
     return n;
+}
+
+std::optional<double> closeWoundTurns(double microhenry, double formerMm, double wireMm) {
+    if (!positive(formerMm) || !positive(wireMm)) return std::nullopt;
+    return turnsAtPitch(microhenry, formerMm + wireMm, wireMm);
 }
 
 std::optional<double> coreTurns(double microhenry, double alNanohenry) {

@@ -11,10 +11,13 @@ namespace coil {
 // Here d and l are in millimetres.
 double wheelerMicrohenry(double diameterMm, double lengthMm, double turns);
 
+// Turns of a single-layer coil whose diameter to the wire centres is `coilDiameterMm`, the turns
+// `pitchMm` apart (length = turns × pitch): the positive root of d²n² − 40·L·p·n − 18·L·d = 0.
+// No value for non-positive or non-finite input.
+std::optional<double> turnsAtPitch(double microhenry, double coilDiameterMm, double pitchMm);
+
 // Turns of a close-wound coil (length = turns × wire diameter) on a former of the given
-// diameter, so that the coil's diameter to the wire centres is former + wire. Solves
-// d²n² − 40·L·w·n − 18·L·d = 0 for its positive root. No value for non-positive or
-// non-finite input.
+// diameter, so that the coil's diameter to the wire centres is former + wire.
 std::optional<double> closeWoundTurns(double microhenry, double formerMm, double wireMm);
 
 // Turns on a core: N = √(L / AL), with AL in nH per turn².

@@ -1,5 +1,6 @@
 #include "eseries.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -145,19 +146,22 @@ std::optional<Pair> bestPair(double target, Series series) {
     double bestError = std::abs(std::log(best.sum() / target));
     const std::span<const int> table = decadeTable(series);
     if (table.empty() || bestError == 0) return best;
-    // The larger part lies between target/2 and the target; the smaller one takes the rest,
-    // rounded down or up to a standard value.
-    const int top = static_cast<int>(std::floor(std::log10(target))) - 2;
-    for (int exponent = top - 1; exponent <= top + 1; ++exponent) {
+    // A pair that beats the single part sums to within bestError of the target, so its larger
+    // part lies between target·e^−bestError / 2 (two equal parts) and the target; for each
+    // such part the best partner is the rest rounded down or up to a standard value.
+    const double lowest = target * std::exp(-bestError) / 2;
+    const int first = static_cast<int>(std::floor(std::log10(lowest))) - 2;
+    const int last = static_cast<int>(std::floor(std::log10(target))) - 2;
+    for (int exponent = first; exponent <= last; ++exponent) {
         for (int digits : table) {
-            const double first = scaled(digits, exponent);
-            if (first >= target || first < target / 2) continue;
-            const Bracket rest = bracket(target - first, table);
-            for (double second : {rest.below, rest.above}) {
-                if (second > first) continue;
-                const double error = std::abs(std::log((first + second) / target));
+            const double larger = scaled(digits, exponent);
+            if (larger >= target || larger < lowest) continue;
+            const Bracket rest = bracket(std::max(target - larger, target * kSmallestShare), table);
+            for (double smaller : {rest.below, rest.above}) {
+                if (smaller > larger || smaller < target * kSmallestShare) continue;
+                const double error = std::abs(std::log((larger + smaller) / target));
                 if (error < bestError) {
-                    best = {first, second};
+                    best = {larger, smaller};
                     bestError = error;
                 }
             }

@@ -29,7 +29,10 @@ std::span<const int> decadeTable(Series series);
 std::optional<double> nearest(double value, Series series);
 
 // Two parts whose sum (capacitors in parallel, inductors in series) is closest to the target on
-// a log scale; `second` is 0 when one standard part is at least as close as any pair.
+// a log scale, equal parts allowed; `second` is 0 when one standard part is at least as close
+// as any pair. The smaller part is at least kSmallestShare of the target: a part smaller than
+// that moves the sum less than any part's tolerance.
+inline constexpr double kSmallestShare = 1e-3;
 struct Pair {
     double first = 0;   // the larger part
     double second = 0;  // the smaller part, or 0

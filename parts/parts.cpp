@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "capacitors.h"
 #include "coil.h"
 #include "designcheck.h"
 #include "grid.h"
@@ -26,7 +27,8 @@ bool crossover(const Design& d) {
     return d.circuit && circuit::isCrossover(*d.circuit);
 }
 
-// The output slot of each branch of the network ("L1_2" is the second L1), -1 for resistors.
+}  // namespace
+
 std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
     QHash<QString, int> bySymbol;
     for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
@@ -38,6 +40,8 @@ std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
     }
     return owners;
 }
+
+namespace {
 
 // The branch's stress with the source at `volts`: peak volts for C, RMS amperes for L.
 double branchStress(const circuit::Network::Branch& b, const Complex& v, double hz, double volts) {
@@ -149,13 +153,23 @@ bool matchingNetwork(const Design& d) {
 
 }  // namespace
 
+Supply Choice::supplyOf(int slot) const {
+    if (slot >= 0 && slot < kSlots && inductorSupplyBySlot[slot])
+        return *inductorSupplyBySlot[slot];
+    return inductorSupply;
+}
+
 Design standardDesign(const Design& d, const Choice& choice) {
     Design out = d;
     if (!d.circuit) return out;
     for (const circuit::PartCount& pc : circuit::partList(*d.circuit)) {
         const bool capacitor = pc.type == ElementType::Capacitor;
-        const auto v = eseries::nearest(d.elementValue[pc.slot],
-                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        // A wound coil is wound to the computed value; anything else is bought.
+        const bool wound = !capacitor && choice.supplyOf(pc.slot) == Supply::Wind;
+        const auto v =
+            eseries::nearest(d.elementValue[pc.slot], wound       ? eseries::Series::Exact
+                                                      : capacitor ? choice.capacitorSeries
+                                                                  : choice.inductorSeries);
         out.valid = out.valid && v.has_value();
         out.elementValue[pc.slot] = v.value_or(0);
     }
@@ -168,7 +182,8 @@ double driveVolts(const Design& d, double watts) {
     return 2 * std::sqrt(watts * std::abs(d.sourceOhms));
 }
 
-std::array<Stress, kSlots> stress(const Design& d, double watts) {
+std::array<Stress, kSlots> stress(const Design& d, double watts, Figure figure) {
+    const bool current = figure == Figure::CapacitorCurrent;
     std::array<Stress, kSlots> out{};
     if (!d.valid || !d.circuit) return out;
     const double volts = driveVolts(d, watts);
@@ -185,9 +200,10 @@ std::array<Stress, kSlots> stress(const Design& d, double watts) {
         if (ladder.parts(f, v, i) || ladder.parts(f * (1 + 1e-9), v, i)) {
             for (std::size_t k = 0; k < v.size(); ++k) {
                 const auto& copy = ladder.copies()[k];
-                const double s = copy.type == ElementType::Capacitor
-                                     ? std::sqrt(2.0) * std::abs(v[k]) * volts
-                                     : std::abs(i[k]) * volts;
+                const bool capacitor = copy.type == ElementType::Capacitor;
+                if (current && !capacitor) continue;
+                const double s = capacitor && !current ? std::sqrt(2.0) * std::abs(v[k]) * volts
+                                                       : std::abs(i[k]) * volts;
                 if (std::isfinite(s)) per[copy.slot] = std::max(per[copy.slot], s);
             }
             return true;
@@ -201,7 +217,10 @@ std::array<Stress, kSlots> stress(const Design& d, double watts) {
         if (across.empty()) return false;
         for (std::size_t b = 0; b < across.size(); ++b) {
             if (owners[b] < 0) continue;
-            const double s = branchStress(net->branches[b], across[b], f, volts);
+            const circuit::Network::Branch& branch = net->branches[b];
+            if (current && branch.kind != 'C') continue;
+            const double s = current ? std::abs(across[b]) * kTwoPi * f * branch.value * volts
+                                     : branchStress(branch, across[b], f, volts);
             if (std::isfinite(s)) per[owners[b]] = std::max(per[owners[b]], s);
         }
         return true;
@@ -252,7 +271,8 @@ std::array<Stress, kSlots> stress(const Design& d, double watts) {
         if (s.computed && s.maximum < s.atDesign) s.maximum = s.atDesign;
     // A matching network's input side is rated for at least the voltage (a shunt part) or the
     // current (a series part) at which the typed input impedance takes the stated power.
-    if (matchingNetwork(d) && !d.circuit->arms.empty() && watts > 0 && d.sourceOhms > 0) {
+    if (!current && matchingNetwork(d) && !d.circuit->arms.empty() && watts > 0 &&
+        d.sourceOhms > 0) {
         const circuit::Arm& first = d.circuit->arms.front();
         const double f =
             circuit::markerFrequencies(d).empty() ? 0 : circuit::markerFrequencies(d).front();
@@ -366,36 +386,92 @@ std::optional<double> keyShiftPercent(const Design& ideal, const Design& actual,
     return (*moved / *reference - 1) * 100;
 }
 
+CoilSettings coilSettingsOf(const Winding& winding) {
+    CoilSettings s;
+    s.form = winding.onCore ? CoilForm::Core : CoilForm::SingleLayer;
+    s.formerMm = winding.formerMm;
+    s.gauge = wire::Gauge::Metric;
+    s.wireSize = winding.wireMm;
+    s.enamel = wire::Enamel::Bare;
+    s.al = winding.al;
+    s.alUnit = toroid::AlUnit::NanohenryPerTurnSquared;
+    return s;
+}
+
+coil::Frequencies coilFrequencies(const Design& d) {
+    const std::vector<double> f = circuit::markerFrequencies(d);
+    if (f.empty()) return {};
+    const auto [lo, hi] = std::minmax_element(f.begin(), f.end());
+    return {std::sqrt(*lo * *hi), *hi};
+}
+
 std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
-                              const Winding& winding) {
+                              const CoilSettings& coils) {
     std::vector<PartRow> rows;
     if (!ideal.circuit) return rows;
-    const Design standard = standardDesign(ideal, choice);
-    const std::array<Stress, kSlots> stresses = stress(standard.valid ? standard : ideal, watts);
+    const Design built = standardDesign(ideal, choice);
+    const Design& stressed = built.valid ? built : ideal;
+    const std::array<Stress, kSlots> stresses = stress(stressed, watts);
+    const std::array<Stress, kSlots> currents = capacitorCurrents(stressed, watts);
+    const coil::Frequencies frequencies = coilFrequencies(ideal);
+    const Dielectric dielectric = dielectricFor(ideal);
     for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
         PartRow row;
         row.symbol = pc.symbol;
         row.type = pc.type;
         row.count = pc.count;
         const bool capacitor = pc.type == ElementType::Capacitor;
+        const eseries::Series series = capacitor ? choice.capacitorSeries : choice.inductorSeries;
         row.computed = ideal.elementValue[pc.slot];
-        const auto v = eseries::nearest(row.computed,
-                                        capacitor ? choice.capacitorSeries : choice.inductorSeries);
+        const auto v = eseries::nearest(row.computed, series);
         row.hasStandard = v.has_value();
         row.standard = v.value_or(row.computed);
         row.deviationPercent =
             row.hasStandard ? eseries::deviationPercent(row.standard, row.computed) : 0;
         row.tolerancePercent = capacitor ? choice.capacitorTolerance : choice.inductorTolerance;
+        row.supply = capacitor ? Supply::Buy : choice.supplyOf(pc.slot);
+        row.built = row.supply == Supply::Wind ? row.computed : row.standard;
+        if (row.supply == Supply::Buy && row.hasStandard &&
+            std::abs(row.deviationPercent) > row.tolerancePercent) {
+            const auto pair = eseries::bestPair(row.computed, series);
+            if (pair && pair->second > 0) row.pair = pair;
+        }
         row.stress = stresses[pc.slot];
-        if (!capacitor && row.hasStandard) {
-            const double microhenry = row.standard * 1e6;
-            row.turns = winding.onCore
-                            ? coil::coreTurns(microhenry, winding.al)
-                            : coil::closeWoundTurns(microhenry, winding.formerMm, winding.wireMm);
+        if (capacitor) {
+            row.current = currents[pc.slot];
+            if (row.stress.computed)
+                row.ratingVolts =
+                    voltageRating(row.stress.maximum, choice.voltageMargin, choice.dcVolts);
+            row.dielectric = dielectric;
+        } else {
+            // A coil is wound to the value the design needs, not to a rounded one.
+            const coil::Result c = designCoil(coils, row.computed * 1e6, frequencies);
+            if (c.valid || !c.warnings.empty()) row.coil = c;
+            if (c.valid) row.turns = c.turns;
         }
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<PartRow> partRows(const Design& ideal, const Choice& choice, double watts,
+                              const Winding& winding) {
+    return partRows(ideal, choice, watts, coilSettingsOf(winding));
+}
+
+Design withCoilLoss(const Design& built, const std::vector<PartRow>& rows, bool atDesignFrequency) {
+    Design out = built;
+    if (!built.circuit) return out;
+    for (const circuit::PartCount& pc : circuit::partList(*built.circuit)) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const PartRow& r) { return r.symbol == pc.symbol; });
+        if (row == rows.end() || row->type != ElementType::Inductor ||
+            row->supply != Supply::Wind || !row->coil || !row->coil->valid)
+            continue;
+        out.seriesOhms[pc.slot] =
+            atDesignFrequency && row->coil->acOhms ? *row->coil->acOhms : row->coil->dcOhms;
+    }
+    return out;
 }
 
 QString valueText(double si, const QString& unit, int digits, QChar point) {

@@ -12,19 +12,38 @@
 #include <vector>
 
 #include "analysis.h"
+#include "coildesign.h"
+#include "coilsettings.h"
 #include "eseries.h"
 
 namespace parts {
+
+// An inductor is bought at its standard value or wound to its computed value.
+enum class Supply { Wind, Buy };
+
+// Capacitors are rated at least this many times the peak voltage they see: the stress is
+// worked out for the nominal load, a 2:1 mismatch raises a line's peak voltage by a third, and
+// makers ask for margin on RF and AC duty beside their DC rating.
+constexpr double kVoltageMargin = 1.5;
 
 struct Choice {
     eseries::Series capacitorSeries = eseries::Series::E12;
     eseries::Series inductorSeries = eseries::Series::E12;
     double capacitorTolerance = 5;  // ±%
     double inductorTolerance = 5;   // ±%
+    // Inductors bought or wound: for the whole design, and part by part (by output slot).
+    Supply inductorSupply = Supply::Buy;
+    std::array<std::optional<Supply>, kSlots> inductorSupplyBySlot{};
+    Supply supplyOf(int slot) const;
+    // A capacitor's rating covers voltageMargin × its peak voltage plus dcVolts (a valve
+    // anode's supply across the part).
+    double voltageMargin = kVoltageMargin;
+    double dcVolts = 0;
 };
 
-// The design with every inductor and capacitor at its nearest standard value; not valid when
-// a value has none (zero, negative, not finite).
+// The design as built: every capacitor and every bought inductor at its nearest standard value,
+// every wound inductor at its computed value; not valid when a value has none (zero,
+// negative, not finite).
 circuit::Design standardDesign(const circuit::Design& d, const Choice& choice);
 
 // The generator's RMS voltage for power P. Sections and matching networks: a source of
@@ -47,7 +66,16 @@ struct Stress {
 // resonance is neither missed nor cut short. A matching network's input-side parts (the arm at
 // the Z1 terminals) are rated at least for the √(P·Z1) RMS across (a shunt part) or the
 // √(P/Z1) RMS through (a series part) at which the typed Z1 takes P at f.
-std::array<Stress, kSlots> stress(const circuit::Design& d, double watts);
+// `figure` picks what is measured: a part's rating figure (peak volts across a capacitor, RMS
+// amperes through an inductor), or the RMS current through each capacitor (inductors' slots
+// then stay not computed, and no input-side floor applies).
+enum class Figure { Rating, CapacitorCurrent };
+std::array<Stress, kSlots> stress(const circuit::Design& d, double watts,
+                                  Figure figure = Figure::Rating);
+
+// The output slot of each branch of the design's network ("L1_2" is the second L1), -1 for
+// resistors.
+std::vector<int> branchSlots(const circuit::Design& d, const circuit::Network& net);
 
 // The levels drawn for a point: S21 in dB for sections; tweeter, woofer and sum in dB for
 // crossovers.
@@ -87,13 +115,18 @@ std::optional<double> keyFrequency(const circuit::Design& ideal, const circuit::
 std::optional<double> keyShiftPercent(const circuit::Design& ideal, const circuit::Design& actual,
                                       const std::stop_token& stop = {});
 
-// How an inductor is wound: close-wound single-layer air-core coil, or on a core.
+// How an inductor is wound: close-wound single-layer air-core coil of bare wire, or on a core
+// of a typed AL (the form the Parts tab has offered; CoilSettings says more).
 struct Winding {
     bool onCore = false;
     double formerMm = 10;  // former diameter
     double wireMm = 1;     // wire diameter
     double al = 100;       // nH per turn²
 };
+CoilSettings coilSettingsOf(const Winding& winding);
+
+// The dielectric a capacitor is ordered in.
+enum class Dielectric { CeramicOrMica, Film };
 
 // One line of the parts list: an output slot's part and how many copies the drawing holds.
 struct PartRow {
@@ -105,14 +138,39 @@ struct PartRow {
     bool hasStandard = false;  // false when the computed value has none (zero, negative)
     double deviationPercent = 0;
     double tolerancePercent = 0;
-    Stress stress;                // of the standard-value circuit
-    std::optional<double> turns;  // inductors: from the standard value
+    Supply supply = Supply::Buy;  // inductors bought or wound; capacitors are bought
+    double built = 0;             // SI: the standard value, or the computed one for a wound coil
+    // Two standard parts (SI) that come closer than one, when the nearest standard value misses
+    // by more than the tolerance.
+    std::optional<eseries::Pair> pair;
+    Stress stress;  // of the built circuit
+    // Capacitors: the RMS current through it (of the built circuit), the rating to order and
+    // the dielectric.
+    Stress current;
+    std::optional<double> ratingVolts;
+    Dielectric dielectric = Dielectric::Film;
+    // Inductors: the coil wound to the computed value, and its turns.
+    std::optional<coil::Result> coil;
+    std::optional<double> turns;
 };
 
 // The parts of a design in slot order, with standard values, stress at `watts` (design
-// frequency and the largest over the plotted range, see stress) and the turns of each inductor.
+// frequency and the largest over the plotted range, see stress), and each inductor's coil wound
+// to its computed value. The coil's loss and Q are for the design frequency (the geometric mean
+// of fmin and fmax for band sections), its self-resonance is judged against the highest design
+// frequency.
+std::vector<PartRow> partRows(const circuit::Design& ideal, const Choice& choice, double watts,
+                              const CoilSettings& coils);
 std::vector<PartRow> partRows(const circuit::Design& ideal, const Choice& choice, double watts,
                               const Winding& winding);
+
+// The frequencies a design's coils are judged at (see partRows).
+coil::Frequencies coilFrequencies(const circuit::Design& d);
+
+// The built design with each wound coil's loss in series with it: its DC resistance, or with
+// `atDesignFrequency` its AC resistance at the design frequency (ωL/Q there, for RF).
+circuit::Design withCoilLoss(const circuit::Design& built, const std::vector<PartRow>& rows,
+                             bool atDesignFrequency);
 
 // "51 nF", "10 mH", "4.7 µF": an SI value of `unit` ("F", "H", "V", "A") with a prefix from
 // f to G and up to `digits` significant digits; `point` is the decimal separator. A value

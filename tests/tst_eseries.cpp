@@ -2,6 +2,7 @@
 // edges and at exact halfway points, and the best pair of parts.
 #include <QtTest>
 #include <cmath>
+#include <random>
 
 #include "eseries.h"
 
@@ -21,6 +22,8 @@ private slots:
     void nearestRefusesUnusableValues();
     void bestPair_data();
     void bestPair();
+    void bestPairEqualsExhaustiveSearch_data();
+    void bestPairEqualsExhaustiveSearch();
     void names();
 };
 
@@ -154,8 +157,8 @@ void ESeriesTest::nearestRefusesUnusableValues() {
     }
 }
 
-// Worked by hand: every larger part between target/2 and the target, the rest rounded down
-// and up, the sum closest on a log scale.
+// Worked by hand: every larger part up to the target, the rest rounded down and up, the sum
+// closest on a log scale.
 void ESeriesTest::bestPair_data() {
     QTest::addColumn<double>("target");
     QTest::addColumn<Series>("series");
@@ -169,6 +172,13 @@ void ESeriesTest::bestPair_data() {
     // 6.8 + 0.22 = 7.02 (+0.285 %) just beats 6.8 + 0.18 = 6.98 (−0.286 %).
     QTest::newRow("7.0 E12 = 6.8 + 0.22") << 7.0 << Series::E12 << 6.8 << 0.22;
     QTest::newRow("100 E24 is one part") << 100.0 << Series::E24 << 100.0 << 0.0;
+    // Two equal parts: 4.7 + 4.7 = 9.4 (−0.86 %) beats 6.8 + 2.2 = 9.0 (−5.1 %); both parts
+    // lie below half the target.
+    QTest::newRow("9.481 E6 = 4.7 + 4.7") << 9.481 << Series::E6 << 4.7 << 4.7;
+    // No part under a thousandth of the target: for 4.704 the rest 0.004 rounds to 0.0033 or
+    // 0.0047, both too small, so the smallest part allowed (0.0068, +0.06 %) joins 4.7, which
+    // alone is −0.085 %.
+    QTest::newRow("4.704 E6 = 4.7 + 0.0068") << 4.704 << Series::E6 << 4.7 << 0.0068;
     QTest::newRow("exact is one part") << 53.052 << Series::Exact << 53.052 << 0.0;
 }
 
@@ -181,6 +191,69 @@ void ESeriesTest::bestPair() {
     QVERIFY(pair.has_value());
     QCOMPARE(pair->first, first);
     QCOMPARE(pair->second, second);
+}
+
+void ESeriesTest::bestPairEqualsExhaustiveSearch_data() {
+    QTest::addColumn<Series>("series");
+    for (Series s : {Series::E6, Series::E12, Series::E24, Series::E48, Series::E96, Series::E192})
+        QTest::newRow(qPrintable(eseries::seriesName(s))) << s;
+}
+
+// 10 000 targets per series, log-uniform over fifteen decades (fixed seed): the best pair has the
+// smallest error of every pair of standard values (equal ones included, the smaller at least a
+// thousandth of the target) and of every single value. The search below enumerates the series'
+// values from a thousandth of the target to ten times it, sorted, and tries every pair whose sum
+// could still beat the best so far (branch and bound: a pair it skips sums outside the best
+// error's window around the target, so it cannot be closer).
+void ESeriesTest::bestPairEqualsExhaustiveSearch() {
+    QFETCH(Series, series);
+    const std::span<const int> table = eseries::decadeTable(series);
+    std::mt19937 rng(60063);
+    std::uniform_real_distribution<double> exponent(-12, 3);
+    // The error as a ratio ≥ 1 (its logarithm is the log-scale error).
+    auto ratio = [](double sum, double target) {
+        return sum > target ? sum / target : target / sum;
+    };
+    for (int draw = 0; draw < 10000; ++draw) {
+        const double target = std::pow(10.0, exponent(rng));
+        std::vector<double> values;  // rising
+        const int top = int(std::floor(std::log10(target)));
+        for (int e = top - 4; e <= top + 1; ++e) {
+            const double scale = std::pow(10.0, e - 2);
+            for (int digits : table) {
+                const double v = digits * scale;
+                if (v >= target * eseries::kSmallestShare && v <= target * 10) values.push_back(v);
+            }
+        }
+        double best = qInf();
+        for (double v : values) best = std::min(best, ratio(v, target));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double larger = values[i];
+            if (larger > target * best) break;         // every sum with it is further above
+            if (2 * larger < target / best) continue;  // every sum with it is further below
+            // The smaller parts whose sum lands inside the window, up to the larger itself.
+            auto j =
+                std::lower_bound(values.begin(), values.begin() + i + 1, target / best - larger);
+            for (; j != values.begin() + i + 1 && larger + *j <= target * best; ++j)
+                best = std::min(best, ratio(larger + *j, target));
+        }
+        best = std::log(best);
+        const std::optional<eseries::Pair> pair = eseries::bestPair(target, series);
+        QVERIFY(pair.has_value());
+        QVERIFY(pair->second <= pair->first);
+        QVERIFY(pair->second == 0 || pair->second >= target * eseries::kSmallestShare);
+        const double error = std::abs(std::log(pair->sum() / target));
+        if (qAbs(error - best) >= 1e-12)
+            QFAIL(qPrintable(QString("%1: %2 + %3 (%4) against %5")
+                                 .arg(target, 0, 'g', 17)
+                                 .arg(pair->first)
+                                 .arg(pair->second)
+                                 .arg(error)
+                                 .arg(best)));
+        // Both parts are standard values of the series.
+        for (double part : {pair->first, pair->second})
+            if (part > 0) QCOMPARE(eseries::nearest(part, series).value(), part);
+    }
 }
 
 void ESeriesTest::names() {

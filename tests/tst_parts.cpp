@@ -282,7 +282,8 @@ void PartsTest::valueText() {
 }
 
 // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH; C in E24, L in E12, the
-// coils on a core of AL 250 nH/t²: 10 mH needs √(10 000 000 / 250) = 200 turns.
+// coils on a core of AL 250 nH/t². A coil is wound to the value the design needs, not to the
+// standard 10 mH: √(9 549 297 / 250) = 195.44 turns.
 void PartsTest::partRowsAndList() {
     std::array<double, kSlots> in{10, 600}, out{53.052, 9549.297};
     const Design d = circuit::designOf(10, in, out);
@@ -303,7 +304,7 @@ void PartsTest::partRowsAndList() {
     QCOMPARE(rows[1].symbol, QString("L"));
     QCOMPARE(rows[1].count, 2);
     QCOMPARE(rows[1].standard, 10e-3);
-    QVERIFY(qAbs(rows[1].turns.value() - 200) < 1e-9);
+    QVERIFY(qAbs(rows[1].turns.value() - std::sqrt(9549297 / 250.0)) < 1e-9);
     QVERIFY(rows[0].stress.computed && rows[1].stress.computed);
 
     const QStringList lines = parts::partsListCsv(rows).split('\n', Qt::SkipEmptyParts);

@@ -168,7 +168,7 @@ QStringList figuresOf(const circuit::Design& d) {
             "markers " + markers.join(", "),
             circuit::spiceNetlist(d, "title"),
             circuit::responseCsv(d, circuit::analyse(d, hz)),
-            parts::partsListCsv(parts::partRows(d, parts::Choice{}, 100, parts::Winding{}, hz))};
+            parts::partsListCsv(parts::partRows(d, parts::Choice{}, 100, parts::Winding{}))};
 }
 
 void load(const QStringList& args, const QByteArray& lang) {
