@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuitmodule.h"
+#include "driver.h"
 
 // The circuit of each module as drawn: a ladder of series and shunt arms, each arm a tree of
 // series and parallel groups of elements. The drawings, the frequency response, the netlist and
@@ -104,6 +105,9 @@ struct Design {
     QString frequencyUnit;                      // the module's own: "kHz" or "MHz"
     double frequencyScale = 1;                  // hertz per frequencyUnit
     bool valid = false;
+    // Crossovers: the drivers as modelled, with their Zobel and L-pad. The default is two
+    // resistors of loadOhms, the drivers the calculators size for.
+    drivers::Setup loudspeakers;
 };
 
 // The design from explicit input and output values in the units of the module's descriptors.

@@ -1,6 +1,7 @@
 #include "netlist.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace circuit {
 namespace {
@@ -21,14 +22,21 @@ QString voltage(const Network& net, const char* fn, int p, int n) {
 
 }  // namespace
 
+bool netlistCarries(const Network& net) {
+    return std::none_of(net.branches.begin(), net.branches.end(),
+                        [](const Network::Branch& b) { return b.kind == 'Z'; });
+}
+
 std::vector<double> exportFrequencies(const Design& d) {
     return logFrequencies(plotRange(d), kPointsPerDecade);
 }
 
 QString spiceNetlist(const Design& d, const QString& title) {
     const Range range = plotRange(d);
-    if (!d.valid || !d.circuit || !range.valid()) return {};
+    if (!d.valid || !d.circuit || !range.valid() || !drivers::checkSetup(d.loudspeakers).ok())
+        return {};
     const Network net = network(d);
+    if (!netlistCarries(net)) return {};
     QStringList lines;
     lines << QString(title).replace('\n', ' ');
     lines << "* The circuit as drawn; values in ohms, henries and farads.";

@@ -1,6 +1,5 @@
 #include "parts.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,16 +20,11 @@ bool crossover(const Design& d) {
     return d.circuit && circuit::isCrossover(*d.circuit);
 }
 
-// The output slot of each branch of the network ("L1_2" is the second L1), -1 for resistors.
-std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
-    QHash<QString, int> bySymbol;
-    for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
-        bySymbol.insert(pc.symbol, pc.slot);
+// The output slot of each branch of the network, -1 for the terminations, drivers and the
+// parts added to compensate them.
+std::vector<int> branchSlots(const circuit::Network& net) {
     std::vector<int> owners;
-    for (const auto& b : net.branches) {
-        const QString symbol = b.name.left(b.name.lastIndexOf('_'));
-        owners.push_back(b.kind == 'R' ? -1 : bySymbol.value(symbol, -1));
-    }
+    for (const auto& b : net.branches) owners.push_back(b.slot);
     return owners;
 }
 
@@ -137,14 +131,21 @@ public:
         const double w = kTwoPi * hz;
         std::size_t next = 0;
         if (!circuit::isCrossover(c_)) {
-            const auto [v, i] = ladder(c_.arms, w, values, next, c_.balanced, 1, 1 / d_.loadOhms);
+            const auto [v, i] =
+                ladder(c_.arms, w, values, next, c_.balanced, 1, 1 / d_.loadOhms, {});
             const Complex s21 =
                 divide(2 * std::sqrt(std::abs(d_.sourceOhms / d_.loadOhms)), v + i * d_.sourceOhms);
             out[0] = db(s21);
             return std::isfinite(out[0]);
         }
-        const auto [vt, it] = ladder(c_.tweeter, w, values, next, false, 1, 0);
-        const auto [vw, iw] = ladder(c_.woofer, w, values, next, false, 1, 0);
+        // What each driver's terminals present (driver, Zobel, L-pad), and the share of their
+        // voltage that reaches the driver itself.
+        using drivers::Position;
+        const auto t = drivers::terminalAt(d_.loudspeakers, Position::Tweeter, hz, d_.loadOhms);
+        const auto wf = drivers::terminalAt(d_.loudspeakers, Position::Woofer, hz, d_.loadOhms);
+        if (!t.inside || !wf.inside) return false;
+        const auto [vt, it] = ladder(c_.tweeter, w, values, next, false, 1, 0, t.ohms);
+        const auto [vw, iw] = ladder(c_.woofer, w, values, next, false, 1, 0, wf.ohms);
         Complex tweeter, woofer;
         if (c_.kind == circuit::Kind::ParallelCrossover) {
             tweeter = divide(1.0, vt);
@@ -154,6 +155,8 @@ public:
             tweeter = divide(divide(zt, zt + zw), vt);
             woofer = divide(divide(zw, zt + zw), vw);
         }
+        tweeter *= t.ratio;
+        woofer *= wf.ratio;
         if (c_.tweeterReversed) tweeter = -tweeter;
         out[0] = db(tweeter);
         out[1] = db(woofer);
@@ -189,24 +192,26 @@ private:
         nominal_.push_back(d_.elementValue[g.element.slot]);
     }
 
+    // `driver` is the impedance at the terminals of the ladder's driver.
     Complex impedance(const circuit::Group& g, double w, const std::vector<double>& values,
-                      std::size_t& next) const {
+                      std::size_t& next, Complex driver) const {
         switch (g.shape) {
             case circuit::Group::Shape::Single: {
-                if (g.element.type == ElementType::Driver) return d_.loadOhms;
+                if (g.element.type == ElementType::Driver) return driver;
                 const double v = values[next++];
                 return g.element.type == ElementType::Inductor ? Complex(0, w * v)
                                                                : Complex(0, -1 / (w * v));
             }
             case circuit::Group::Shape::Series: {
                 Complex z;
-                for (const circuit::Group& part : g.parts) z += impedance(part, w, values, next);
+                for (const circuit::Group& part : g.parts)
+                    z += impedance(part, w, values, next, driver);
                 return z;
             }
             case circuit::Group::Shape::Parallel: {
                 Complex y;
                 for (const circuit::Group& part : g.parts)
-                    y += divide(1.0, impedance(part, w, values, next));
+                    y += divide(1.0, impedance(part, w, values, next, driver));
                 return divide(1.0, y);
             }
         }
@@ -217,13 +222,13 @@ private:
     // are taken in drawing order, so their impedances are found first.
     std::pair<Complex, Complex> ladder(const circuit::Ladder& arms, double w,
                                        const std::vector<double>& values, std::size_t& next,
-                                       bool balanced, Complex v, Complex i) const {
+                                       bool balanced, Complex v, Complex i, Complex driver) const {
         std::array<Complex, 16> z;
         const std::size_t n = std::min(arms.size(), z.size());
         for (std::size_t a = 0; a < n; ++a) {
-            z[a] = impedance(arms[a].group, w, values, next);
+            z[a] = impedance(arms[a].group, w, values, next, driver);
             if (balanced && arms[a].place == circuit::Place::Series)
-                z[a] += impedance(arms[a].group, w, values, next);
+                z[a] += impedance(arms[a].group, w, values, next, driver);
         }
         for (std::size_t a = n; a-- > 0;) {
             if (arms[a].place == circuit::Place::Shunt)
@@ -265,7 +270,7 @@ std::array<Stress, kSlots> stress(const Design& d, double watts, const std::vect
     std::array<Stress, kSlots> out{};
     if (!d.valid || !d.circuit) return out;
     const circuit::Network net = circuit::network(d);
-    const std::vector<int> owners = branchSlots(d, net);
+    const std::vector<int> owners = branchSlots(net);
     const double volts = driveVolts(d, watts);
     // The largest over every copy of each part at one frequency; false where unsolvable.
     auto worst = [&](double f, std::array<double, kSlots>& per) {
@@ -315,7 +320,8 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     band.low.assign(traces, std::vector<double>(hz.size(), kInf));
     band.high.assign(traces, std::vector<double>(hz.size(), -kInf));
     band.computed.assign(hz.size(), false);
-    if (!standard.valid || !standard.circuit) return band;
+    if (!standard.valid || !standard.circuit || !drivers::checkSetup(standard.loudspeakers).ok())
+        return band;
     const LadderLevels ladder(standard);
     std::mt19937 rng(seed);
     std::vector<double> values = ladder.nominal();
