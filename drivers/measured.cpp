@@ -117,7 +117,9 @@ bool locate(const Measured& m, double hz, std::size_t& i, double& t) {
     // The first point above hz, kept within 1 … n−1 so that [i, i+1] is an interval.
     const auto above = std::size_t(std::upper_bound(m.hz.begin(), m.hz.end(), hz) - m.hz.begin());
     i = std::clamp<std::size_t>(above, 1, n - 1) - 1;
-    t = std::log(hz / m.hz[i]) / std::log(m.hz[i + 1] / m.hz[i]);
+    // Differences of logs, not logs of ratios: the ratio of far-apart points may overflow.
+    const double from = std::log(m.hz[i]);
+    t = (std::log(hz) - from) / (std::log(m.hz[i + 1]) - from);
     return true;
 }
 
@@ -132,10 +134,18 @@ ReadResult parseMeasured(const QByteArray& bytes, FileKind kind) {
     if (bytes.size() > kMaxFileBytes) return refuse(ReadError::TooLarge, 0);
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
 
-    // Reserve once for the most data lines the file can hold, so the vectors never grow by
-    // copying (a large file's peak memory stays near its size plus its data).
-    const std::size_t lineEnds = std::size_t(std::count(text.begin(), text.end(), '\n') +
-                                             std::count(text.begin(), text.end(), '\r'));
+    // One pass for the verdict on binary files, whatever their first lines hold, and for the
+    // number of lines: the vectors are reserved once for the most data lines the file can
+    // hold, so they never grow by copying (a large file's peak memory stays near its size plus
+    // its data).
+    std::size_t lineEnds = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lineEnds;
+        else if (control((unsigned char)c))
+            return refuse(ReadError::Binary, std::int64_t(lineEnds) + 1);
+    }
     auto data = std::make_shared<Measured>();
     data->kind = kind;
     const std::size_t room = std::min<std::size_t>(lineEnds + 1, std::size_t(kMaxPoints) + 1);
@@ -148,10 +158,7 @@ ReadResult parseMeasured(const QByteArray& bytes, FileKind kind) {
     while (pos < text.size()) {
         ++line;
         std::size_t end = pos;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-            if (control((unsigned char)text[end])) return refuse(ReadError::Binary, line);
-            ++end;
-        }
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
         std::string_view s = text.substr(pos, end - pos);
         pos = end + (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
                              text[end + 1] == '\n'
@@ -248,11 +255,12 @@ Level levelAt(const Measured& m, double hz) {
     if (!locate(m, hz, i, t)) return {};
     Level out;
     out.inside = true;
-    out.phaseDeg = m.phaseDeg[i] + t * (m.phaseDeg[i + 1] - m.phaseDeg[i]);
-    if (m.kind == FileKind::Impedance)
-        out.magnitude = m.magnitude[i] * std::pow(m.magnitude[i + 1] / m.magnitude[i], t);
-    else
-        out.magnitude = m.magnitude[i] + t * (m.magnitude[i + 1] - m.magnitude[i]);
+    out.phaseDeg = std::lerp(m.phaseDeg[i], m.phaseDeg[i + 1], t);
+    // |Z| in logs: its neighbours' ratio may not fit in a double.
+    out.magnitude =
+        m.kind == FileKind::Impedance
+            ? std::exp(std::lerp(std::log(m.magnitude[i]), std::log(m.magnitude[i + 1]), t))
+            : std::lerp(m.magnitude[i], m.magnitude[i + 1], t);
     return out;
 }
 

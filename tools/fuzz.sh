@@ -13,7 +13,7 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/crashes
 for target in fuzz_parsevalue fuzz_settingsfile fuzz_descriptor fuzz_report fuzz_versionanswer \
-  fuzz_cliargs fuzz_clirow; do
+  fuzz_cliargs fuzz_clirow fuzz_measured; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
   echo "== $target: ${seconds} s"
