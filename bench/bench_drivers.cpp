@@ -8,6 +8,8 @@
 // memory (VmRSS) before it. A fresh process has no freed heap to reuse, so every byte the read
 // holds at its peak shows.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -16,8 +18,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "analysis.h"
 #include "measured.h"
@@ -30,7 +30,8 @@ long long statusBytes(const char* key) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(std::strlen(key) + 1).trimmed().split(' ')[0].toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(std::strlen(key) + 1).trimmed().split(' ')[0].toLongLong() * 1024;
     return -1;
 }
 

@@ -91,8 +91,8 @@ private:
     // then the Zobel across the driver's terminals, then the driver's own model.
     void driver(Position p, int a, int b) {
         const drivers::Setup& setup = design->loudspeakers;
-        const drivers::Model& model = p == Position::Tweeter ? setup.tweeter.model
-                                                             : setup.woofer.model;
+        const drivers::Model& model =
+            p == Position::Tweeter ? setup.tweeter.model : setup.woofer.model;
         const bool tweeter = p == Position::Tweeter;
         int top = a;
         if (tweeter && setup.lpadDb > 0) {
@@ -351,8 +351,8 @@ std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
                                    const std::vector<double>& hz) {
     std::vector<ResponsePoint> out;
     out.reserve(hz.size());
-    const bool usable = d.valid && d.circuit && !net.branches.empty() &&
-                        drivers::checkSetup(d.loudspeakers).ok();
+    const bool usable =
+        d.valid && d.circuit && !net.branches.empty() && drivers::checkSetup(d.loudspeakers).ok();
     // The measured impedances must cover a frequency before the circuit is solved there.
     std::vector<const drivers::Measured*> measured;
     for (const Network::Branch& b : net.branches)

@@ -23,9 +23,9 @@ enum class ModelKind {
 // Values in ohms, henries and hertz; each kind reads only its own.
 struct Model {
     ModelKind kind = ModelKind::Resistor;
-    double re = 0, le = 0;            // voice coil
-    double r2 = 0, l2 = 0;            // semi-inductance
-    double fs = 0, qms = 0, qes = 0;  // Thiele-Small resonance
+    double re = 0, le = 0;                      // voice coil
+    double r2 = 0, l2 = 0;                      // semi-inductance
+    double fs = 0, qms = 0, qes = 0;            // Thiele-Small resonance
     std::shared_ptr<const Measured> impedance;  // impedance file
 };
 

@@ -197,8 +197,9 @@ ReadResult readMeasuredFile(const QString& path, FileKind kind) {
     if (!read.ok) {
         const QFileInfo info(path);
         ReadResult result;
-        result.problem.error = info.isFile() && info.size() > kMaxFileBytes ? ReadError::TooLarge
-                                                                            : ReadError::NotReadable;
+        result.problem.error = info.isFile() && info.size() > kMaxFileBytes
+                                   ? ReadError::TooLarge
+                                   : ReadError::NotReadable;
         return result;
     }
     return parseMeasured(read.bytes, kind);
@@ -206,7 +207,7 @@ ReadResult readMeasuredFile(const QString& path, FileKind kind) {
 
 FileKind kindOfPath(const QString& path) {
     return path.endsWith(QLatin1String(".frd"), Qt::CaseInsensitive) ? FileKind::Response
-                                                                        : FileKind::Impedance;
+                                                                     : FileKind::Impedance;
 }
 
 QString problemText(const Problem& p) {
@@ -217,8 +218,9 @@ QString problemText(const Problem& p) {
         case ReadError::None:
             return {};
         case ReadError::NotReadable:
-            return tr("The file cannot be read: it is missing, not a regular file, or not "
-                      "readable.");
+            return tr(
+                "The file cannot be read: it is missing, not a regular file, or not "
+                "readable.");
         case ReadError::TooLarge:
             return tr("The file is larger than %1 MB.").arg(kMaxFileBytes / (1024 * 1024));
         case ReadError::Binary:
@@ -267,7 +269,8 @@ Level levelAt(const Measured& m, double hz) {
 Sample sampleAt(const Measured& m, double hz) {
     const Level l = levelAt(m, hz);
     if (!l.inside) return {};
-    const double size = m.kind == FileKind::Impedance ? l.magnitude : std::pow(10.0, l.magnitude / 20);
+    const double size =
+        m.kind == FileKind::Impedance ? l.magnitude : std::pow(10.0, l.magnitude / 20);
     return {true, std::polar(size, l.phaseDeg * std::numbers::pi / 180)};
 }
 

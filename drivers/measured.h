@@ -31,18 +31,18 @@ struct Measured {
 
 enum class ReadError {
     None,
-    NotReadable,          // missing, not a regular file, or unreadable
-    TooLarge,             // more than kMaxFileBytes
-    Binary,               // a NUL or another control character
-    DecimalComma,         // "6,2": a comma inside a number
-    TooFewColumns,        // fewer than frequency, value, phase
-    NotANumber,           // a field that is not a decimal number (or an empty field)
-    NotFinite,            // inf, nan, or out of the double range
-    FrequencyNotPositive, // zero or negative frequency
-    ImpedanceNotPositive, // zero or negative |Z| in an impedance file
+    NotReadable,             // missing, not a regular file, or unreadable
+    TooLarge,                // more than kMaxFileBytes
+    Binary,                  // a NUL or another control character
+    DecimalComma,            // "6,2": a comma inside a number
+    TooFewColumns,           // fewer than frequency, value, phase
+    NotANumber,              // a field that is not a decimal number (or an empty field)
+    NotFinite,               // inf, nan, or out of the double range
+    FrequencyNotPositive,    // zero or negative frequency
+    ImpedanceNotPositive,    // zero or negative |Z| in an impedance file
     FrequencyNotIncreasing,  // lower than or equal to the line before
-    TooManyPoints,        // more than kMaxPoints data lines
-    TooFewPoints,         // fewer than two data lines
+    TooManyPoints,           // more than kMaxPoints data lines
+    TooFewPoints,            // fewer than two data lines
 };
 
 struct Problem {

@@ -56,4 +56,18 @@ inline QString withSweep(QString netlist, const QString& sweep) {
     return netlist.replace(ac, ".ac " + sweep);
 }
 
+// The netlist with its ".ac" and ".print" lines replaced by a control block that runs `sweep`
+// and prints `vectors` with 12 significant digits (".print" gives 6).
+inline QString precise(QString netlist, const QString& sweep, const QString& vectors) {
+    static const QRegularExpression analysis("^\\.(ac|print) .*\n",
+                                             QRegularExpression::MultilineOption);
+    netlist.remove(analysis);
+    const QString control = QString(
+                                ".control\nset numdgt=12\nset width=1000\nac %1\nprint %2\n"
+                                ".endc\n.end\n")
+                                .arg(sweep, vectors);
+    return netlist.replace(QRegularExpression("^\\.end\\s*$", QRegularExpression::MultilineOption),
+                           control);
+}
+
 }  // namespace spice

@@ -177,6 +177,7 @@ private slots:
     void zobelMakesDriverResistive();
     void lpadKeepsImpedance_data();
     void lpadKeepsImpedance();
+    void compensationRestoresTheDesignedResponse();
     void crossoversAgreeWithNgspice_data();
     void crossoversAgreeWithNgspice();
     void impedanceMinimumIsRefined_data();
@@ -310,9 +311,8 @@ void DriversTest::zobelMakesDriverResistive() {
     without.zobel = false;
     auto deviation = [&](const Setup& s) {
         return [&](double hz) {
-            return std::abs(std::abs(drivers::terminalAt(s, Position::Woofer, hz, 6).ohms) /
-                                model.re -
-                            1);
+            return std::abs(
+                std::abs(drivers::terminalAt(s, Position::Woofer, hz, 6).ohms) / model.re - 1);
         };
     };
     const double worst = maximumOver(deviation(with), fromHz, 20000);
@@ -345,6 +345,35 @@ void DriversTest::lpadKeepsImpedance() {
     QVERIFY(std::abs(t.ratio - k) < 1e-12);
     // The woofer has none.
     QCOMPARE(drivers::terminalAt(s, Position::Woofer, 1000, ohms).ratio, Complex(1));
+}
+
+// A crossover sized for Z drives voice coils of Re = Z, each with its Zobel, exactly as it drives
+// resistors of Z; and an L-pad, which keeps Z, scales the tweeter's voltage by 10^(−A/20) and
+// changes nothing else.
+void DriversTest::compensationRestoresTheDesignedResponse() {
+    const auto hz = logFrequencies({20, 20000}, 20);
+    const double k = std::pow(10.0, -4.5 / 20);
+    for (int index = 2; index <= 7; ++index) {
+        const auto designed = analyse(designWith(index, Setup{}), hz);
+        const auto zobels =
+            analyse(designWith(index, setupOf(voiceCoil(6, 0.05e-3), semiWoofer(), true)), hz);
+        Setup padded;
+        padded.lpadDb = 4.5;
+        const auto pad = analyse(designWith(index, padded), hz);
+        for (std::size_t n = 0; n < hz.size(); ++n) {
+            const QString where = QString("%1 at %2 Hz").arg(unit(index)).arg(hz[n]);
+            // Relative, down to rounding noise deep in a stop band (−240 dB).
+            auto same = [](Complex a, Complex b) {
+                return std::abs(a - b) <= 1e-9 * std::abs(b) + 1e-12;
+            };
+            QVERIFY2(same(zobels[n].tweeter, designed[n].tweeter), qPrintable(where));
+            QVERIFY2(same(zobels[n].woofer, designed[n].woofer), qPrintable(where));
+            QVERIFY2(same(zobels[n].zin, designed[n].zin), qPrintable(where));
+            QVERIFY2(same(pad[n].tweeter, k * designed[n].tweeter), qPrintable(where));
+            QVERIFY2(same(pad[n].woofer, designed[n].woofer), qPrintable(where));
+            QVERIFY2(same(pad[n].zin, designed[n].zin), qPrintable(where));
+        }
+    }
 }
 
 void DriversTest::crossoversAgreeWithNgspice_data() {
@@ -420,24 +449,31 @@ void DriversTest::impedanceMinimumIsRefined() {
 
     const double lo = std::max(20.0, lowest->hz / 1.02), hi = std::min(20000.0, lowest->hz * 1.02);
     const QString sweep = QString("dec 20000 %1 %2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
-    const spice::Run run = spice::run(spice::withSweep(spiceNetlist(d, "minimum"), sweep), 8);
+    const spice::Run run =
+        spice::run(spice::precise(spiceNetlist(d, "minimum"), sweep, "real(i(VS)) imag(i(VS))"), 4);
     QVERIFY(run.finished);
     QVERIFY2(run.rows.size() > 100, qPrintable(run.output.left(3000)));
     double spiceLowest = std::numeric_limits<double>::infinity(), spiceHz = 0;
     for (const auto& r : run.rows) {
-        const double ohms = 1 / std::abs(Complex(r[6], r[7]));
+        const double ohms = 1 / std::abs(Complex(r[2], r[3]));
         if (ohms < spiceLowest) {
             spiceLowest = ohms;
             spiceHz = r[1];
         }
     }
-    QVERIFY2(spiceLowest >= lowest->value * (1 - 1e-7),
-             qPrintable(QString("ngspice %1 Ω at %2 Hz, ours %3 Ω at %4 Hz")
-                            .arg(spiceLowest, 0, 'g', 12)
-                            .arg(spiceHz)
-                            .arg(lowest->value, 0, 'g', 12)
-                            .arg(lowest->hz)));
-    QVERIFY(std::abs(std::log10(spiceHz / lowest->hz)) <= 1.0 / 20000 + 1e-9);
+    const QString figures = QString("ngspice %1 Ω at %2 Hz, ours %3 Ω at %4 Hz")
+                                .arg(spiceLowest, 0, 'g', 12)
+                                .arg(spiceHz, 0, 'g', 9)
+                                .arg(lowest->value, 0, 'g', 12)
+                                .arg(lowest->hz, 0, 'g', 9);
+    QVERIFY2(spiceLowest >= lowest->value * (1 - 1e-9), qPrintable(figures));
+    QVERIFY2(spiceLowest <= lowest->value * (1 + 1e-9), qPrintable(figures));
+    QVERIFY2(std::abs(std::log10(spiceHz / lowest->hz)) <= 1.0 / 20000, qPrintable(figures));
+    // At ngspice's lowest point the analysis finds no lower figure than its own minimum
+    // (beyond the rounding of a flat bottom).
+    const double there = analyse(d, {spiceHz}).front().zinOhms;
+    QVERIFY2(there >= lowest->value * (1 - 1e-13),
+             qPrintable(QString::number(there / lowest->value - 1, 'g', 3)));
 }
 
 // The sample impedance files were made from the test drivers' models: as drivers they give the
@@ -469,9 +505,9 @@ void DriversTest::measuredDriversFollowTheirModels() {
             }
         }
         const auto edge = analyse(measured, {9.9, 10.0, 40960.0, 41000.0});
-        QCOMPARE(QList<bool>({edge[0].computed, edge[1].computed, edge[2].computed,
-                              edge[3].computed}),
-                 QList<bool>({false, true, true, false}));
+        QCOMPARE(
+            QList<bool>({edge[0].computed, edge[1].computed, edge[2].computed, edge[3].computed}),
+            QList<bool>({false, true, true, false}));
         QVERIFY(edge[0].outsideData && edge[3].outsideData && !edge[1].outsideData);
     }
 }
@@ -507,8 +543,10 @@ void DriversTest::acousticResponse() {
         QVERIFY(p.computed && !p.outsideData);
         const ResponsePoint::Acoustic& a = p.acoustic;
         QVERIFY(a.tweeterKnown && a.wooferKnown && a.sumKnown);
-        const Complex t = p.tweeter * std::polar(std::pow(10.0, tweeterDb / 20), tweeterDeg * kPi / 180);
-        const Complex w = p.woofer * std::polar(std::pow(10.0, wooferDb / 20), wooferDeg * kPi / 180);
+        const Complex t =
+            p.tweeter * std::polar(std::pow(10.0, tweeterDb / 20), tweeterDeg * kPi / 180);
+        const Complex w =
+            p.woofer * std::polar(std::pow(10.0, wooferDb / 20), wooferDeg * kPi / 180);
         QVERIFY(agrees("acoustic tweeter", hz, t, a.tweeter, 1e-9, 1e-7));
         QVERIFY(agrees("acoustic woofer", hz, w, a.woofer, 1e-9, 1e-7));
         QVERIFY(agrees("acoustic sum", hz, t + w, a.sum, 1e-9, 1e-7));
@@ -534,10 +572,9 @@ void DriversTest::acousticResponse() {
 void DriversTest::toleranceBandUsesTheDrivers() {
     parts::Choice none;
     none.capacitorTolerance = none.inductorTolerance = 0;
-    const Setup setups[] = {
-        setupOf(tweeter(), semiWoofer(), true, 3),
-        setupOf(measuredImpedance("tweeter-6ohm.zma"), measuredImpedance("woofer-6ohm.zma"), false,
-                2)};
+    const Setup setups[] = {setupOf(tweeter(), semiWoofer(), true, 3),
+                            setupOf(measuredImpedance("tweeter-6ohm.zma"),
+                                    measuredImpedance("woofer-6ohm.zma"), false, 2)};
     for (int index = 2; index <= 7; ++index)
         for (const Setup& setup : setups) {
             const Design d = designWith(index, setup);
@@ -637,9 +674,9 @@ void DriversTest::badSetupComputesNothing_data() {
         << swapped << Position::Tweeter << F::ResponseData
         << "tweeter: the response must come from a response file (.frd).";
     for (double db : {-1.0, 61.0, std::nan("")})
-        QTest::addRow("L-pad %g dB", db) << setupOf(t, w, false, db) << Position::Tweeter
-                                         << F::LpadDb
-                                         << "The L-pad's attenuation must be from 0 to 60 dB.";
+        QTest::addRow("L-pad %g dB", db)
+            << setupOf(t, w, false, db) << Position::Tweeter << F::LpadDb
+            << "The L-pad's attenuation must be from 0 to 60 dB.";
 }
 
 // A setup with a value out of range names it, and the analysis, the band and the netlist give

@@ -1,13 +1,14 @@
 // The readers of measured driver data (.zma impedance, .frd response): what a good file may
 // look like, every kind of bad file with its message and line, the bounds on size and data
 // lines, files that are not regular files, and the log-frequency interpolation.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "measured.h"
 
@@ -58,17 +59,17 @@ private slots:
 void MeasuredTest::goodFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<FileKind>("kind");
-    QTest::addColumn<QList<double>>("hz");     // every frequency read
+    QTest::addColumn<QList<double>>("hz");      // every frequency read
     QTest::addColumn<QList<double>>("second");  // the second point: magnitude, phase
 
     const auto Z = FileKind::Impedance, R = FileKind::Response;
     QTest::newRow("blanks, every comment mark, blank lines")
-        << QByteArray("* header\n; semicolon\n# hash\n! bang\n' quote\n// slashes\n\n"
-                      "  10 6.1 -2\n   \n20  6.2   -3\n\t40\t6.3\t-4\n")
+        << QByteArray(
+               "* header\n; semicolon\n# hash\n! bang\n' quote\n// slashes\n\n"
+               "  10 6.1 -2\n   \n20  6.2   -3\n\t40\t6.3\t-4\n")
         << Z << QList<double>{10, 20, 40} << QList<double>{6.2, -3};
-    QTest::newRow("CR LF line ends, tabs")
-        << QByteArray("10\t6.1\t-2\r\n20\t6.2\t-3\r\n") << Z << QList<double>{10, 20}
-        << QList<double>{6.2, -3};
+    QTest::newRow("CR LF line ends, tabs") << QByteArray("10\t6.1\t-2\r\n20\t6.2\t-3\r\n") << Z
+                                           << QList<double>{10, 20} << QList<double>{6.2, -3};
     QTest::newRow("bare CR line ends") << QByteArray("10 6.1 -2\r20 6.2 -3\r") << Z
                                        << QList<double>{10, 20} << QList<double>{6.2, -3};
     QTest::newRow("commas") << QByteArray("10,6.1,-2\n20,6.2,-3\n") << Z << QList<double>{10, 20}
@@ -79,7 +80,8 @@ void MeasuredTest::goodFiles_data() {
     QTest::newRow("semicolons") << QByteArray("10;6.1;-2\n20; 6.2 ;-3\n") << Z
                                 << QList<double>{10, 20} << QList<double>{6.2, -3};
     QTest::newRow("byte-order mark, UTF-8 comment, no final line end")
-        << QByteArray("\xEF\xBB\xBF* f [Hz]  |Z| [\xCE\xA9]  phase [\xC2\xB0]\n10 6.1 -2\n20 6.2 -3")
+        << QByteArray(
+               "\xEF\xBB\xBF* f [Hz]  |Z| [\xCE\xA9]  phase [\xC2\xB0]\n10 6.1 -2\n20 6.2 -3")
         << Z << QList<double>{10, 20} << QList<double>{6.2, -3};
     QTest::newRow("exponents, signs, further columns ignored")
         << QByteArray("1e1 +6.1 -2 0.99\n2.0E+01 6.2e0 -3.0 0.98 x\n.4e2 6.3 -4. 1\n") << Z
@@ -118,62 +120,74 @@ void MeasuredTest::badFiles_data() {
     const auto Z = FileKind::Impedance, R = FileKind::Response;
     const QByteArray start("* sample\n10 6 0\n");  // a comment and one good line before
     QTest::newRow("decimal commas, blank separated")
-        << start + "20,5 6,1 -3,2\n" << Z << ReadError::DecimalComma << qint64(3)
+        << start + "20,5 6,1 -3,2\n"
+        << Z << ReadError::DecimalComma << qint64(3)
         << "Line 3: a decimal comma; write numbers with a decimal point (6.2, not 6,2).";
     QTest::newRow("decimal commas, semicolon separated")
-        << start + "20,5;6,1;-3,2\n" << Z << ReadError::DecimalComma << qint64(3)
+        << start + "20,5;6,1;-3,2\n"
+        << Z << ReadError::DecimalComma << qint64(3)
         << "Line 3: a decimal comma; write numbers with a decimal point (6.2, not 6,2).";
     QTest::newRow("decimal commas, comma and blank separated")
-        << start + "20,5, 6,1, -3,2\n" << Z << ReadError::DecimalComma << qint64(3)
+        << start + "20,5, 6,1, -3,2\n"
+        << Z << ReadError::DecimalComma << qint64(3)
         << "Line 3: a decimal comma; write numbers with a decimal point (6.2, not 6,2).";
-    QTest::newRow("two columns") << start + "20 6\n" << Z << ReadError::TooFewColumns << qint64(3)
+    QTest::newRow("two columns") << start + "20 6\n"
+                                 << Z << ReadError::TooFewColumns << qint64(3)
                                  << "Line 3: fewer than three columns (frequency, value, phase).";
     QTest::newRow("a header without comment mark")
-        << QByteArray("Freq Mag Phase\n10 6 0\n20 6 0\n") << Z << ReadError::NotANumber
-        << qint64(1) << "Line 1, column 1: not a number.";
-    QTest::newRow("a word for the phase") << start + "20 6 north\n" << Z << ReadError::NotANumber
-                                          << qint64(3) << "Line 3, column 3: not a number.";
-    QTest::newRow("two points in a number") << start + "20 6.1.2 0\n" << Z
-                                            << ReadError::NotANumber << qint64(3)
-                                            << "Line 3, column 2: not a number.";
+        << QByteArray("Freq Mag Phase\n10 6 0\n20 6 0\n") << Z << ReadError::NotANumber << qint64(1)
+        << "Line 1, column 1: not a number.";
+    QTest::newRow("a word for the phase")
+        << start + "20 6 north\n"
+        << Z << ReadError::NotANumber << qint64(3) << "Line 3, column 3: not a number.";
+    QTest::newRow("two points in a number")
+        << start + "20 6.1.2 0\n"
+        << Z << ReadError::NotANumber << qint64(3) << "Line 3, column 2: not a number.";
     QTest::newRow("an empty field between commas")
-        << start + "20,,6,0\n" << Z << ReadError::NotANumber << qint64(3)
-        << "Line 3, column 2: not a number.";
-    QTest::newRow("two signs") << start + "20 +-6 0\n" << Z << ReadError::NotANumber << qint64(3)
+        << start + "20,,6,0\n"
+        << Z << ReadError::NotANumber << qint64(3) << "Line 3, column 2: not a number.";
+    QTest::newRow("two signs") << start + "20 +-6 0\n"
+                               << Z << ReadError::NotANumber << qint64(3)
                                << "Line 3, column 2: not a number.";
-    QTest::newRow("hexadecimal") << start + "0x20 6 0\n" << Z << ReadError::NotANumber
-                                 << qint64(3) << "Line 3, column 1: not a number.";
-    QTest::newRow("infinite") << start + "20 inf 0\n" << Z << ReadError::NotFinite << qint64(3)
+    QTest::newRow("hexadecimal") << start + "0x20 6 0\n"
+                                 << Z << ReadError::NotANumber << qint64(3)
+                                 << "Line 3, column 1: not a number.";
+    QTest::newRow("infinite") << start + "20 inf 0\n"
+                              << Z << ReadError::NotFinite << qint64(3)
                               << "Line 3, column 2: the number is infinite or out of range.";
-    QTest::newRow("not a number") << start + "20 6 nan\n" << R << ReadError::NotFinite
-                                  << qint64(3)
+    QTest::newRow("not a number") << start + "20 6 nan\n"
+                                  << R << ReadError::NotFinite << qint64(3)
                                   << "Line 3, column 3: the number is infinite or out of range.";
     QTest::newRow("beyond the double range")
-        << start + "1e999 6 0\n" << Z << ReadError::NotFinite << qint64(3)
+        << start + "1e999 6 0\n"
+        << Z << ReadError::NotFinite << qint64(3)
         << "Line 3, column 1: the number is infinite or out of range.";
     QTest::newRow("decreasing frequency")
-        << start + "20 6 0\n15 6 0\n" << Z << ReadError::FrequencyNotIncreasing << qint64(4)
+        << start + "20 6 0\n15 6 0\n"
+        << Z << ReadError::FrequencyNotIncreasing << qint64(4)
         << "Line 4: the frequency is not higher than on the data line before.";
     QTest::newRow("repeated frequency")
-        << start + "\n* again\n10 6 0\n" << Z << ReadError::FrequencyNotIncreasing << qint64(5)
+        << start + "\n* again\n10 6 0\n"
+        << Z << ReadError::FrequencyNotIncreasing << qint64(5)
         << "Line 5: the frequency is not higher than on the data line before.";
-    QTest::newRow("zero frequency") << QByteArray("0 6 0\n10 6 0\n") << Z
-                                    << ReadError::FrequencyNotPositive << qint64(1)
-                                    << "Line 1: the frequency is not positive.";
-    QTest::newRow("negative frequency") << QByteArray("-10 6 0\n10 6 0\n") << R
-                                        << ReadError::FrequencyNotPositive << qint64(1)
-                                        << "Line 1: the frequency is not positive.";
-    QTest::newRow("zero impedance") << start + "20 0 0\n" << Z << ReadError::ImpedanceNotPositive
-                                    << qint64(3) << "Line 3: the impedance is not positive.";
-    QTest::newRow("negative impedance")
-        << start + "20 -6 0\n" << Z << ReadError::ImpedanceNotPositive << qint64(3)
-        << "Line 3: the impedance is not positive.";
+    QTest::newRow("zero frequency")
+        << QByteArray("0 6 0\n10 6 0\n") << Z << ReadError::FrequencyNotPositive << qint64(1)
+        << "Line 1: the frequency is not positive.";
+    QTest::newRow("negative frequency")
+        << QByteArray("-10 6 0\n10 6 0\n") << R << ReadError::FrequencyNotPositive << qint64(1)
+        << "Line 1: the frequency is not positive.";
+    QTest::newRow("zero impedance") << start + "20 0 0\n"
+                                    << Z << ReadError::ImpedanceNotPositive << qint64(3)
+                                    << "Line 3: the impedance is not positive.";
+    QTest::newRow("negative impedance") << start + "20 -6 0\n"
+                                        << Z << ReadError::ImpedanceNotPositive << qint64(3)
+                                        << "Line 3: the impedance is not positive.";
     QTest::newRow("a NUL byte") << start + QByteArray("20 6 0\0\n", 8) << Z << ReadError::Binary
                                 << qint64(3)
                                 << "Line 3: a control character; this is not a text file.";
-    QTest::newRow("binary header") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Z
-                                   << ReadError::Binary << qint64(2)
-                                   << "Line 2: a control character; this is not a text file.";
+    QTest::newRow("binary header")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Z << ReadError::Binary << qint64(2)
+        << "Line 2: a control character; this is not a text file.";
     QTest::newRow("one data line") << start << Z << ReadError::TooFewPoints << qint64(0)
                                    << "The file holds fewer than two data lines.";
     QTest::newRow("empty") << QByteArray() << R << ReadError::TooFewPoints << qint64(0)
