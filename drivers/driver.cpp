@@ -107,31 +107,47 @@ SetupProblem checkSetup(const Setup& s) {
 }
 
 QString setupProblemText(const SetupProblem& p) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("drivers", text); };
     const QString who = positionText(p.position);
     switch (p.field) {
         case ModelField::None:
             return {};
         case ModelField::Re:
-            return tr("%1: Re must be a positive number of ohms.").arg(who);
+            return QCoreApplication::translate("drivers",
+                                               "%1: Re must be a positive number of ohms.")
+                .arg(who);
         case ModelField::Le:
-            return tr("%1: Le must be zero or a positive number of henries.").arg(who);
+            return QCoreApplication::translate(
+                       "drivers", "%1: Le must be zero or a positive number of henries.")
+                .arg(who);
         case ModelField::R2:
-            return tr("%1: R2 must be a positive number of ohms.").arg(who);
+            return QCoreApplication::translate("drivers",
+                                               "%1: R2 must be a positive number of ohms.")
+                .arg(who);
         case ModelField::L2:
-            return tr("%1: L2 must be zero or a positive number of henries.").arg(who);
+            return QCoreApplication::translate(
+                       "drivers", "%1: L2 must be zero or a positive number of henries.")
+                .arg(who);
         case ModelField::Fs:
-            return tr("%1: fs must be a positive frequency.").arg(who);
+            return QCoreApplication::translate("drivers", "%1: fs must be a positive frequency.")
+                .arg(who);
         case ModelField::Qms:
-            return tr("%1: Qms must be a positive number.").arg(who);
+            return QCoreApplication::translate("drivers", "%1: Qms must be a positive number.")
+                .arg(who);
         case ModelField::Qes:
-            return tr("%1: Qes must be a positive number.").arg(who);
+            return QCoreApplication::translate("drivers", "%1: Qes must be a positive number.")
+                .arg(who);
         case ModelField::ImpedanceData:
-            return tr("%1: no impedance data (a .zma file) was read.").arg(who);
+            return QCoreApplication::translate("drivers",
+                                               "%1: no impedance data (a .zma file) was read.")
+                .arg(who);
         case ModelField::ResponseData:
-            return tr("%1: the response must come from a response file (.frd).").arg(who);
+            return QCoreApplication::translate(
+                       "drivers", "%1: the response must come from a response file (.frd).")
+                .arg(who);
         case ModelField::LpadDb:
-            return tr("The L-pad's attenuation must be from 0 to %1 dB.").arg(kMaxLpadDb);
+            return QCoreApplication::translate("drivers",
+                                               "The L-pad's attenuation must be from 0 to %1 dB.")
+                .arg(kMaxLpadDb);
     }
     return {};
 }

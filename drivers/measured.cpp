@@ -211,42 +211,58 @@ FileKind kindOfPath(const QString& path) {
 }
 
 QString problemText(const Problem& p) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("drivers", text); };
     const QString line = QString::number(p.line);
     const QString column = QString::number(p.column);
     switch (p.error) {
         case ReadError::None:
             return {};
         case ReadError::NotReadable:
-            return tr(
+            return QCoreApplication::translate(
+                "drivers",
                 "The file cannot be read: it is missing, not a regular file, or not "
                 "readable.");
         case ReadError::TooLarge:
-            return tr("The file is larger than %1 MB.").arg(kMaxFileBytes / (1024 * 1024));
+            return QCoreApplication::translate("drivers", "The file is larger than %1 MB.")
+                .arg(kMaxFileBytes / (1024 * 1024));
         case ReadError::Binary:
-            return tr("Line %1: a control character; this is not a text file.").arg(line);
+            return QCoreApplication::translate(
+                       "drivers", "Line %1: a control character; this is not a text file.")
+                .arg(line);
         case ReadError::DecimalComma:
-            return tr("Line %1: a decimal comma; write numbers with a decimal point (6.2, not "
-                      "6,2).")
+            return QCoreApplication::translate(
+                       "drivers",
+                       "Line %1: a decimal comma; write numbers with a decimal point (6.2, not "
+                       "6,2).")
                 .arg(line);
         case ReadError::TooFewColumns:
-            return tr("Line %1: fewer than three columns (frequency, value, phase).").arg(line);
+            return QCoreApplication::translate(
+                       "drivers", "Line %1: fewer than three columns (frequency, value, phase).")
+                .arg(line);
         case ReadError::NotANumber:
-            return tr("Line %1, column %2: not a number.").arg(line, column);
+            return QCoreApplication::translate("drivers", "Line %1, column %2: not a number.")
+                .arg(line, column);
         case ReadError::NotFinite:
-            return tr("Line %1, column %2: the number is infinite or out of range.")
+            return QCoreApplication::translate(
+                       "drivers", "Line %1, column %2: the number is infinite or out of range.")
                 .arg(line, column);
         case ReadError::FrequencyNotPositive:
-            return tr("Line %1: the frequency is not positive.").arg(line);
+            return QCoreApplication::translate("drivers", "Line %1: the frequency is not positive.")
+                .arg(line);
         case ReadError::ImpedanceNotPositive:
-            return tr("Line %1: the impedance is not positive.").arg(line);
+            return QCoreApplication::translate("drivers", "Line %1: the impedance is not positive.")
+                .arg(line);
         case ReadError::FrequencyNotIncreasing:
-            return tr("Line %1: the frequency is not higher than on the data line before.")
+            return QCoreApplication::translate(
+                       "drivers",
+                       "Line %1: the frequency is not higher than on the data line before.")
                 .arg(line);
         case ReadError::TooManyPoints:
-            return tr("Line %1: more than %2 data lines.").arg(line).arg(kMaxPoints);
+            return QCoreApplication::translate("drivers", "Line %1: more than %2 data lines.")
+                .arg(line)
+                .arg(kMaxPoints);
         case ReadError::TooFewPoints:
-            return tr("The file holds fewer than two data lines.");
+            return QCoreApplication::translate("drivers",
+                                               "The file holds fewer than two data lines.");
     }
     return {};
 }
