@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -10,6 +11,8 @@ namespace circuit {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+using drivers::Position;
 
 // Lays out the described ladders as branches between numbered nodes.
 class Builder {
@@ -21,13 +24,14 @@ public:
         return int(net_.nodeNames.size()) - 1;
     }
 
-    void branch(char kind, const QString& symbol, int a, int b, double value) {
+    void branch(char kind, const QString& symbol, int a, int b, double value, Slot slot) {
         const int n = ++used_[symbol];
-        net_.branches.push_back({kind, QString("%1_%2").arg(symbol).arg(n), a, b, value});
+        net_.branches.push_back(
+            {kind, QString("%1_%2").arg(symbol).arg(n), a, b, value, int(slot), nullptr});
     }
 
     void resistor(const QString& name, int a, int b, double ohms) {
-        net_.branches.push_back({'R', name, a, b, ohms});
+        net_.branches.push_back({'R', name, a, b, ohms, -1, nullptr});
     }
 
     // Group g between nodes a and b; a driver reports its terminals through `driverAt`.
@@ -76,24 +80,61 @@ public:
 private:
     void element(const Element& e, int a, int b) {
         if (e.type == ElementType::Driver) {
-            const bool tweeter = e.symbol == "tweeter";
-            const bool reversed = tweeter && tweeterReversed;
-            const int plus = reversed ? b : a, minus = reversed ? a : b;
-            (tweeter ? net_.tweeterP : net_.wooferP) = plus;
-            (tweeter ? net_.tweeterN : net_.wooferN) = minus;
-            resistor(tweeter ? "RTWEETER" : "RWOOFER", plus, minus, design->loadOhms);
+            driver(e.symbol == "tweeter" ? Position::Tweeter : Position::Woofer, a, b);
             return;
         }
         const bool inductor = e.type == ElementType::Inductor;
         const double loss = inductor ? design->seriesOhms[e.slot] : 0;
         if (!(loss > 0)) {
-            branch(inductor ? 'L' : 'C', e.symbol, a, b, design->elementValue[e.slot]);
+            branch(inductor ? 'L' : 'C', e.symbol, a, b, design->elementValue[e.slot], e.slot);
             return;
         }
         // A lossy coil: the inductor, then its resistance ("RL1_2" for "L1_2") to the far end.
         const int inner = node();
-        branch('L', e.symbol, a, inner, design->elementValue[e.slot]);
+        branch('L', e.symbol, a, inner, design->elementValue[e.slot], e.slot);
         resistor('R' + net_.branches.back().name, inner, b, loss);
+    }
+
+    // A driver between the crossover's nodes a (+ as drawn) and b: the tweeter's L-pad first,
+    // then the Zobel across the driver's terminals, then the driver's own model.
+    void driver(Position p, int a, int b) {
+        const drivers::Setup& setup = design->loudspeakers;
+        const drivers::Model& model =
+            p == Position::Tweeter ? setup.tweeter.model : setup.woofer.model;
+        const bool tweeter = p == Position::Tweeter;
+        int top = a;
+        if (tweeter && setup.lpadDb > 0) {
+            const drivers::LPad pad = drivers::lpadOf(setup.lpadDb, design->loadOhms);
+            const int across = node();
+            resistor(drivers::nameFor("RA1", p), top, across, pad.series);
+            resistor(drivers::nameFor("RA2", p), across, b, pad.shunt);
+            top = across;
+        }
+        if (setup.zobel) lay(drivers::zobelOf(model), top, b, p);
+        const bool reversed = tweeter && tweeterReversed;
+        const int plus = reversed ? b : top, minus = reversed ? top : b;
+        (tweeter ? net_.tweeterP : net_.wooferP) = plus;
+        (tweeter ? net_.tweeterN : net_.wooferN) = minus;
+        switch (model.kind) {
+            case drivers::ModelKind::Resistor:
+                resistor(tweeter ? "RTWEETER" : "RWOOFER", plus, minus, design->loadOhms);
+                break;
+            case drivers::ModelKind::ImpedanceFile:
+                net_.branches.push_back(
+                    {'Z', drivers::nameFor("Z", p), plus, minus, 0, -1, model.impedance});
+                break;
+            default:
+                lay(drivers::subnetworkOf(model, design->loadOhms), plus, minus, p);
+        }
+    }
+
+    // A driver's subnetwork between the nodes its terminals 0 and 1 stand for.
+    void lay(const drivers::Subnetwork& sub, int plus, int minus, Position p) {
+        std::vector<int> nodes{plus, minus};
+        for (int k = 0; k < sub.internalNodes; ++k) nodes.push_back(node());
+        for (const drivers::Element& e : sub.elements)
+            net_.branches.push_back(
+                {e.kind, drivers::nameFor(e.name, p), nodes[e.a], nodes[e.b], e.value, -1, {}});
     }
 
     Network& net_;
@@ -141,6 +182,7 @@ int find(std::vector<int>& parent, int v) {
 // every frequency: shorts merge their nodes, opens are left out, so neither divides by zero.
 enum class Extreme { None, Short, Open };
 Extreme extremeOf(const Network::Branch& b) {
+    if (b.kind == 'Z') return Extreme::None;  // a measured |Z| is positive and finite
     const double v = std::abs(b.value);
     const bool zero = v == 0, infinite = std::isinf(v);
     switch (b.kind) {
@@ -160,6 +202,8 @@ Complex admittance(const Network::Branch& b, double w, double ohms) {
             return 1.0 / Complex(0, w * (b.value / ohms));
         case 'C':
             return Complex(0, w * (b.value * ohms));
+        case 'Z':
+            return ohms / drivers::sampleAt(*b.measured, w / kTwoPi).value;
         default:
             return ohms / b.value;
     }
@@ -245,6 +289,29 @@ bool finite(const Complex& c) {
     return std::isfinite(c.real()) && std::isfinite(c.imag());
 }
 
+// The acoustic curves of a solved crossover point: each transfer times its driver's measured
+// response, and their sum; a file that does not reach the frequency marks the point.
+void acoustic(ResponsePoint& r, const drivers::Measured* tweeter, const drivers::Measured* woofer) {
+    ResponsePoint::Acoustic& a = r.acoustic;
+    if (tweeter) {
+        const drivers::Sample s = drivers::sampleAt(*tweeter, r.hz);
+        a.tweeterKnown = s.inside;
+        r.outsideData = r.outsideData || !s.inside;
+        if (s.inside) a.tweeter = r.tweeter * s.value;
+    }
+    if (woofer) {
+        const drivers::Sample s = drivers::sampleAt(*woofer, r.hz);
+        a.wooferKnown = s.inside;
+        r.outsideData = r.outsideData || !s.inside;
+        if (s.inside) a.woofer = r.woofer * s.value;
+    }
+    a.sumKnown = a.tweeterKnown && a.wooferKnown;
+    if (a.sumKnown) a.sum = a.tweeter + a.woofer;
+    a.tweeterDb = a.tweeterKnown ? levelDb(std::abs(a.tweeter)) : 0;
+    a.wooferDb = a.wooferKnown ? levelDb(std::abs(a.woofer)) : 0;
+    a.sumDb = a.sumKnown ? levelDb(std::abs(a.sum)) : 0;
+}
+
 }  // namespace
 
 double levelDb(double ratio) {
@@ -313,12 +380,23 @@ std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
                                    const std::vector<double>& hz) {
     std::vector<ResponsePoint> out;
     out.reserve(hz.size());
-    const bool usable = d.valid && d.circuit && !net.branches.empty();
+    const bool usable =
+        d.valid && d.circuit && !net.branches.empty() && drivers::checkSetup(d.loudspeakers).ok();
+    // The measured impedances must cover a frequency before the circuit is solved there.
+    std::vector<const drivers::Measured*> measured;
+    for (const Network::Branch& b : net.branches)
+        if (b.kind == 'Z') measured.push_back(b.measured.get());
+    const drivers::Measured* tweeterResponse = d.loudspeakers.tweeter.response.get();
+    const drivers::Measured* wooferResponse = d.loudspeakers.woofer.response.get();
     for (double f : hz) {
         ResponsePoint r;
         r.hz = f;
-        const auto s =
-            usable && f > 0 && std::isfinite(f) ? solveAt(net, kTwoPi * f) : std::nullopt;
+        const bool valid = usable && f > 0 && std::isfinite(f);
+        bool covered = true;
+        if (valid)
+            for (const drivers::Measured* m : measured)
+                covered = covered && drivers::sampleAt(*m, f).inside;
+        const auto s = valid && covered ? solveAt(net, kTwoPi * f) : std::nullopt;
         if (s) {
             const Complex vin = across(*s, net.inP, net.inN);
             const double limit = kImpedanceLimit * net.ohms;
@@ -339,16 +417,65 @@ std::vector<ResponsePoint> analyse(const Design& d, const Network& net,
                 r.tweeterDb = levelDb(std::abs(r.tweeter));
                 r.wooferDb = levelDb(std::abs(r.woofer));
                 r.sumDb = levelDb(std::abs(r.sum));
+                acoustic(r, tweeterResponse, wooferResponse);
             }
             r.computed = finite(r.s21) && finite(r.tweeter) && finite(r.woofer) && finite(r.sum) &&
                          std::isfinite(r.s21Db) && std::isfinite(r.sumDb);
         }
         if (!r.computed) {
+            const bool outside = r.outsideData || (valid && !covered);
             r = ResponsePoint{};
             r.hz = f;
+            r.outsideData = outside;
         }
         out.push_back(r);
     }
+    return out;
+}
+
+std::optional<ZinMinimum> impedanceMinimum(const Design& d, const Range& r) {
+    if (!r.valid() || !d.valid || !d.circuit) return std::nullopt;
+    const Network net = network(d);
+    auto ohms = [&](double logHz) {
+        const ResponsePoint p = analyse(d, net, {std::exp(logHz)}).front();
+        return p.computed ? p.zinOhms : std::numeric_limits<double>::infinity();
+    };
+    const std::vector<double> grid = logFrequencies(r, 100);
+    std::vector<double> logs;
+    for (double f : grid) logs.push_back(std::log(f));
+    if (logs.empty() || logs.back() < std::log(r.highHz)) logs.push_back(std::log(r.highHz));
+    std::size_t best = 0;
+    double lowest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < logs.size(); ++k)
+        if (const double z = ohms(logs[k]); z < lowest) {
+            lowest = z;
+            best = k;
+        }
+    if (!std::isfinite(lowest)) return std::nullopt;
+    // Golden-section search between the best point's neighbours.
+    double a = logs[best > 0 ? best - 1 : 0], b = logs[std::min(best + 1, logs.size() - 1)];
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double c = b - golden * (b - a), e = a + golden * (b - a);
+    double zc = ohms(c), ze = ohms(e);
+    for (int i = 0; i < 200 && b - a > 1e-12; ++i) {
+        if (zc <= ze) {
+            b = e;
+            e = c;
+            ze = zc;
+            c = b - golden * (b - a);
+            zc = ohms(c);
+        } else {
+            a = c;
+            c = e;
+            zc = ze;
+            e = a + golden * (b - a);
+            ze = ohms(e);
+        }
+    }
+    const double x = (a + b) / 2;
+    ZinMinimum out{std::exp(x), ohms(x)};
+    // The search cannot do worse than the grid point it started from.
+    if (!(out.value <= lowest)) out = {std::exp(logs[best]), lowest};
     return out;
 }
 

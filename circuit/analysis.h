@@ -1,6 +1,8 @@
 #pragma once
 
 #include <complex>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "circuit.h"
@@ -12,13 +14,18 @@ using Complex = std::complex<double>;
 
 // The circuit flattened to two-terminal branches between numbered nodes; node 0 is the return
 // line (ground). The source is an ideal voltage source from node 0 to sourceNode; a section's
-// source resistance is the branch "RS" from there to its input.
+// source resistance is the branch "RS" from there to its input. A crossover's drivers are laid
+// out as their models' subnetworks ("RE_TW", "LE_WF", …), with the Zobel ("RZ_TW", "CZ_TW")
+// across a driver's terminals and the tweeter's L-pad ("RA1_TW" series, "RA2_TW" shunt) in
+// front of them.
 struct Network {
     struct Branch {
-        char kind = 'R';  // 'R', 'L' or 'C'
+        char kind = 'R';  // 'R', 'L', 'C', or 'Z': a driver's measured impedance
         QString name;     // SPICE element name: "L1_2" is the second L1, "RS", "RL", …
         int a = 0, b = 0;
-        double value = 0;  // ohms, henries or farads
+        double value = 0;  // ohms, henries or farads; unused for 'Z'
+        int slot = -1;     // the output slot of a drawn inductor or capacitor; -1 for the rest
+        std::shared_ptr<const drivers::Measured> measured;  // 'Z' only
     };
     std::vector<Branch> branches;
     std::vector<QString> nodeNames;  // by node; nodeNames[0] is "0"
@@ -53,6 +60,18 @@ struct ResponsePoint {
     // Both: the impedance the source (or amplifier) drives.
     Complex zin;
     double zinOhms = 0;  // |Zin|, at most kImpedanceLimit times the circuit's level
+    // Crossovers whose drivers have a measured response (.frd): the sound pressure of each,
+    // its transfer times its response, and their complex sum with the tweeter's polarity as
+    // wired. In dB these are the file's SPL at the file's own drive level. Known only where
+    // the driver's file covers the frequency (the sum: where both do).
+    struct Acoustic {
+        bool tweeterKnown = false, wooferKnown = false, sumKnown = false;
+        Complex tweeter, woofer, sum;
+        double tweeterDb = 0, wooferDb = 0, sumDb = 0;
+    } acoustic;
+    // A measured file of this design does not reach this frequency: a driver's impedance file
+    // leaves the whole point not computed, a response file only its acoustic curves.
+    bool outsideData = false;
 };
 
 constexpr double kLevelLimitDb = 300.0;
@@ -82,6 +101,14 @@ struct Range {
     bool valid() const { return lowHz > 0 && highHz > lowHz; }
 };
 Range plotRange(const Design& d);
+
+// The lowest |Zin| within the range and where it is: the lowest of 100 points per decade
+// brackets it, then a golden-section search in log-frequency on the exact analysis refines it.
+// nullopt when no point of the range can be computed.
+struct ZinMinimum {
+    double hz = 0, value = 0;  // hertz, ohms
+};
+std::optional<ZinMinimum> impedanceMinimum(const Design& d, const Range& r);
 
 // The design frequencies in hertz, for markers: f, or fmin and fmax (as absolute values).
 std::vector<double> markerFrequencies(const Design& d);

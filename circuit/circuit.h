@@ -8,6 +8,7 @@
 
 #include "circuitmodule.h"
 #include "circuitshape.h"
+#include "driver.h"
 
 // The circuit engine's view of each module's drawn circuit (modules/circuitshape.h): the
 // response, the netlist and the parts list are all made from this one description.
@@ -44,6 +45,9 @@ struct Design {
     QString frequencyUnit;         // the module's own: "kHz" or "MHz"
     double frequencyScale = 1;     // hertz per frequencyUnit
     bool valid = false;
+    // Crossovers: the drivers as modelled, with their Zobel and L-pad. The default is two
+    // resistors of loadOhms, the drivers the calculators size for.
+    drivers::Setup loudspeakers;
 };
 
 // The design from input and output values in the units of the module's inputs and outputs.

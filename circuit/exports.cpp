@@ -1,6 +1,7 @@
 #include "exports.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "designcheck.h"
 
@@ -23,14 +24,22 @@ QString voltage(const Network& net, const char* fn, int p, int n) {
 
 }  // namespace
 
+bool netlistCarries(const Network& net) {
+    return std::none_of(net.branches.begin(), net.branches.end(),
+                        [](const Network::Branch& b) { return b.kind == 'Z'; });
+}
+
 std::vector<double> exportFrequencies(const Design& d) {
     return designGrid(d).hz;
 }
 
 QString spiceNetlist(const Design& d, const QString& title) {
-    if (!d.valid || !d.circuit || !plotRange(d).valid()) return {};
+    if (!d.valid || !d.circuit || !plotRange(d).valid() ||
+        !drivers::checkSetup(d.loudspeakers).ok())
+        return {};
     const FrequencyGrid grid = designGrid(d);
     const Network net = network(d);
+    if (!netlistCarries(net)) return {};
     QStringList lines;
     lines << QString(title).replace('\n', ' ');
     lines << "* The circuit as drawn; values in ohms, henries and farads.";

@@ -17,8 +17,13 @@ namespace circuit {
 // section: vdb, vp, vr, vi of the output (across the load), then vr, vi of the input node and
 // the real and imaginary part of the source current i(VS) (SPICE's sign: into the + node);
 // for a crossover: vr, vi of the tweeter (+ to −), vr, vi of the woofer (+ to −), then the
-// amplifier's current as above. `title` goes on the first line. Empty for an invalid design.
+// amplifier's current as above. `title` goes on the first line. Empty for an invalid design,
+// and for one the netlist cannot carry.
 QString spiceNetlist(const Design& d, const QString& title);
+
+// False when a driver is a measured impedance: it has no R/L/C equivalent, so only the
+// analysis can use it.
+bool netlistCarries(const Network& net);
 
 // The response's columns and one row of figures per point. Sections and matching networks:
 // "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"; crossovers:

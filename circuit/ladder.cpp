@@ -36,7 +36,7 @@ struct ArmState {
 struct Evaluator {
     double w;
     const std::vector<double>& values;
-    double driverOhms;
+    Complex driverOhms;  // what a driver's terminals present (driver, Zobel, L-pad)
     const std::vector<double>& loss;  // ohms in series with each copy (a wound coil's loss)
 
     Complex impedance(const Group& g, std::size_t& next) const {
@@ -157,8 +157,8 @@ void collect(const Group& g, const Design& d, std::vector<LadderAnalysis::Copy>&
 }  // namespace
 
 LadderAnalysis::LadderAnalysis(const Design& d)
-    : c_(d.circuit), sourceOhms_(d.sourceOhms), loadOhms_(d.loadOhms) {
-    if (!d.valid || !c_) return;
+    : c_(d.circuit), sourceOhms_(d.sourceOhms), loadOhms_(d.loadOhms), speakers_(d.loudspeakers) {
+    if (!d.valid || !c_ || !drivers::checkSetup(d.loudspeakers).ok()) return;
     auto add = [&](const Ladder& ladder, bool balanced) {
         for (const Arm& arm : ladder)
             for (int k = balanced && arm.place == Place::Series ? 2 : 1; k > 0; --k)
@@ -179,6 +179,7 @@ LadderAnalysis::LadderAnalysis(const Design& d)
 struct LadderAnalysis::Record {
     std::array<ArmState, kMaxArms> first, second;  // the section, or tweeter and woofer
     Complex firstScale, secondScale;
+    Complex tweeterOhms, wooferOhms;  // crossovers: what each driver's terminals present
 };
 
 bool LadderAnalysis::port(double hz, const std::vector<double>& values, Port& out) const {
@@ -192,12 +193,15 @@ bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
     Port port;
     Record record;
     if (!solve(hz, nominal_, port, &record)) return false;
-    const Evaluator e{kTwoPi * hz, nominal_, loadOhms_, loss_};
+    const double w = kTwoPi * hz;
     if (!isCrossover(*c_)) {
+        const Evaluator e{w, nominal_, loadOhms_, loss_};
         e.parts(c_->arms, record.first.data(), record.firstScale, volts, amps);
     } else {
-        e.parts(c_->tweeter, record.first.data(), record.firstScale, volts, amps);
-        e.parts(c_->woofer, record.second.data(), record.secondScale, volts, amps);
+        const Evaluator tweeter{w, nominal_, record.tweeterOhms, loss_};
+        const Evaluator woofer{w, nominal_, record.wooferOhms, loss_};
+        tweeter.parts(c_->tweeter, record.first.data(), record.firstScale, volts, amps);
+        woofer.parts(c_->woofer, record.second.data(), record.secondScale, volts, amps);
     }
     for (std::size_t k = 0; k < volts.size(); ++k)
         if (!finite(volts[k]) || !finite(amps[k])) return false;
@@ -207,11 +211,12 @@ bool LadderAnalysis::parts(double hz, std::vector<Complex>& volts,
 bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& out,
                            Record* record) const {
     if (!usable_ || !(hz > 0) || values.size() != copies_.size()) return false;
-    const Evaluator e{kTwoPi * hz, values, loadOhms_, loss_};
+    const double w = kTwoPi * hz;
     std::size_t next = 0;
     ArmState* first = record ? record->first.data() : nullptr;
     ArmState* second = record ? record->second.data() : nullptr;
     if (!isCrossover(*c_)) {
+        const Evaluator e{w, values, loadOhms_, loss_};
         const auto [v, i] = e.walk(c_->arms, next, c_->balanced, 1, 1 / loadOhms_, first);
         const Complex scale = divide(1.0, v + i * sourceOhms_);  // the load's voltage
         out.s21 = 2 * std::sqrt(std::abs(sourceOhms_ / loadOhms_)) * scale;
@@ -220,8 +225,17 @@ bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& o
         if (record) record->firstScale = scale;
         return finite(out.s21) && finite(out.gamma);
     }
-    const auto [vt, it] = e.walk(c_->tweeter, next, false, 1, 0, first);
-    const auto [vw, iw] = e.walk(c_->woofer, next, false, 1, 0, second);
+    // Each driver as modelled, with its Zobel and L-pad: the impedance its terminals present,
+    // and the share of their voltage that reaches the driver itself.
+    const drivers::Terminal t = drivers::terminalAt(speakers_, drivers::Position::Tweeter, hz,
+                                                    loadOhms_);
+    const drivers::Terminal wf = drivers::terminalAt(speakers_, drivers::Position::Woofer, hz,
+                                                     loadOhms_);
+    if (!t.inside || !wf.inside) return false;
+    const Evaluator et{w, values, t.ohms, loss_};
+    const Evaluator ew{w, values, wf.ohms, loss_};
+    const auto [vt, it] = et.walk(c_->tweeter, next, false, 1, 0, first);
+    const auto [vw, iw] = ew.walk(c_->woofer, next, false, 1, 0, second);
     Complex tweeter, woofer;  // each driver's voltage, + to − as the ladder runs
     if (c_->kind == Kind::ParallelCrossover) {
         tweeter = divide(1.0, vt);
@@ -234,11 +248,13 @@ bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& o
         woofer = divide(current, iw);
         out.zin = zt + zw;
     }
-    out.tweeter = c_->tweeterReversed ? -tweeter : tweeter;
-    out.woofer = woofer;
+    out.tweeter = (c_->tweeterReversed ? -tweeter : tweeter) * t.ratio;
+    out.woofer = woofer * wf.ratio;
     if (record) {
         record->firstScale = tweeter;
         record->secondScale = woofer;
+        record->tweeterOhms = t.ohms;
+        record->wooferOhms = wf.ohms;
     }
     return finite(tweeter) && finite(woofer);
 }

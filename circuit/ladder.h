@@ -49,6 +49,7 @@ private:
 
     const Circuit* c_ = nullptr;
     double sourceOhms_ = 0, loadOhms_ = 0;
+    drivers::Setup speakers_;  // the design's drivers (their measured data is shared, not copied)
     bool usable_ = false;
     std::vector<Copy> copies_;
     std::vector<double> nominal_;

@@ -1,7 +1,6 @@
 #include "parts.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,15 +28,11 @@ bool crossover(const Design& d) {
 
 }  // namespace
 
-std::vector<int> branchSlots(const Design& d, const circuit::Network& net) {
-    QHash<QString, int> bySymbol;
-    for (const circuit::PartCount& pc : circuit::partList(*d.circuit))
-        bySymbol.insert(pc.symbol, pc.slot);
+// The output slot of each branch of the network, -1 for the terminations, drivers and the
+// parts added to compensate them.
+std::vector<int> branchSlots(const circuit::Network& net) {
     std::vector<int> owners;
-    for (const auto& b : net.branches) {
-        const QString symbol = b.name.left(b.name.lastIndexOf('_'));
-        owners.push_back(b.kind == 'R' ? -1 : bySymbol.value(symbol, -1));
-    }
+    for (const auto& b : net.branches) owners.push_back(b.slot);
     return owners;
 }
 
@@ -211,7 +206,7 @@ std::array<Stress, kSlots> stress(const Design& d, double watts, Figure figure) 
         // An arm exactly short or open at f: the nodal analysis takes it.
         if (!net) {
             net = circuit::network(d);
-            owners = branchSlots(d, *net);
+            owners = branchSlots(*net);
         }
         const std::vector<Complex> across = circuit::branchVoltages(*net, f);
         if (across.empty()) return false;
@@ -314,9 +309,10 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
     band.low.assign(traces, std::vector<double>(hz.size(), kInf));
     band.high.assign(traces, std::vector<double>(hz.size(), -kInf));
     band.computed.assign(hz.size(), false);
-    if (!standard.valid || !standard.circuit) return band;
+    if (!standard.valid || !standard.circuit || !drivers::checkSetup(standard.loudspeakers).ok())
+        return band;
     const circuit::LadderAnalysis ladder(standard);
-    const bool drivers = crossover(standard);
+    const bool twoDrivers = crossover(standard);
     std::mt19937 rng(seed);
     std::vector<double> values = ladder.nominal();
     std::vector<std::vector<double>> curves(traces, std::vector<double>(hz.size()));
@@ -333,7 +329,7 @@ Band toleranceBand(const Design& standard, const Choice& choice, const std::vect
             double l[3];
             circuit::LadderAnalysis::Port port;
             const bool ok = ladder.port(hz[k], values, port);
-            if (ok) portLevels(drivers, port, l);
+            if (ok) portLevels(twoDrivers, port, l);
             for (std::size_t t = 0; t < traces; ++t) {
                 curves[t][k] = ok ? l[t] : kNaN;
                 if (!ok) continue;

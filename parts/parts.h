@@ -74,8 +74,8 @@ std::array<Stress, kSlots> stress(const circuit::Design& d, double watts,
                                   Figure figure = Figure::Rating);
 
 // The output slot of each branch of the design's network ("L1_2" is the second L1), -1 for
-// resistors.
-std::vector<int> branchSlots(const circuit::Design& d, const circuit::Network& net);
+// the terminations, the drivers, a coil's loss and the parts that compensate the drivers.
+std::vector<int> branchSlots(const circuit::Network& net);
 
 // The levels drawn for a point: S21 in dB for sections; tweeter, woofer and sum in dB for
 // crossovers.

@@ -6,7 +6,7 @@
 
 #include "calcfixtures.h"
 #include "capacitors.h"
-#include "netlist.h"
+#include "exports.h"
 #include "spicerun.h"
 
 using circuit::Design;

@@ -6,7 +6,7 @@
 
 #include "calcfixtures.h"
 #include "capacitors.h"
-#include "netlist.h"
+#include "exports.h"
 #include "parts.h"
 #include "spicerun.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "calcfixtures.h"
-#include "netlist.h"
+#include "exports.h"
 #include "parts.h"
 #include "retune.h"
 #include "spicerun.h"

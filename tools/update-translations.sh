@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h app circuit common core modules parts ui \
+"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h app circuit common core drivers modules parts ui \
   -ts languages/reactonomix_*.ts
 for ts in languages/reactonomix_*.ts; do
   unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
