@@ -271,7 +271,7 @@ Outcome Response(int index, const QStringList& assignments, int points, bool jso
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
                   {"outputs", Outputs(c.calculation, nullptr)},
-                  {"response", ResponseRows(circuit::responseTable(design, response))}};
+                  {"response", ResponseRows(circuit::responseTable(design, solved))}};
     return o;
 }
 

@@ -110,13 +110,13 @@ void CapacitorsTest::largestCurrentAgainstNgspice() {
     QVERIFY(c1.computed && c1.maximumHz > 9e3 && c1.maximumHz < 11e3);
     const circuit::Network net = circuit::network(d);
     // Never below the current at any point of a fine plain grid: the refinement finds the top.
-    const double volts = parts::driveVolts(d, 100);
+    const double drive = parts::driveVolts(d, 100);
     for (double f : circuit::logFrequencies(circuit::plotRange(d), 500)) {
         const auto across = circuit::branchVoltages(net, f);
         for (std::size_t b = 0; b < across.size(); ++b)
             if (net.branches[b].name.startsWith("C1_"))
                 QVERIFY(c1.maximum >= std::abs(across[b]) * 2 * M_PI * f * net.branches[b].value *
-                                          volts * (1 - 1e-9));
+                                          drive * (1 - 1e-9));
     }
 
     QStringList print;

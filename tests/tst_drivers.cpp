@@ -624,7 +624,7 @@ void DriversTest::addedPartsAreInTheNetwork() {
     QVERIFY(drivers::addedParts(resistors, 6).empty());
 
     // module_05's L2 (slot 2) carries the woofer's current; the driver's own "L2_WF" is not it.
-    const auto stress = parts::stress(d, 1, {3000.0});
+    const auto stress = parts::stress(d, 1);
     const std::vector<Complex> v = branchVoltages(net, 3000);
     const auto l2 = std::find_if(net.branches.begin(), net.branches.end(),
                                  [](const Network::Branch& b) { return b.name == "L2_1"; });

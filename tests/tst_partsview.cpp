@@ -243,8 +243,8 @@ void PartsViewTest::overlayKeepsUpWithManyPresses() {
     const double window = threadCpuSeconds() - windowBefore;
     clock.restart();
     const double lastHz = (10 + kPresses - 1) * 1000.0;
-    QCOMPARE(w_->Response->design().designHz, std::vector<double>{lastHz});
-    const double lowHz = circuit::plotRange(w_->Response->design()).lowHz;
+    QCOMPARE(w_->Model->design().designHz, std::vector<double>{lastHz});
+    const double lowHz = circuit::plotRange(w_->Model->design()).lowHz;
     auto lastDrawn = [&] {
         const PartsOverlay& overlay = w_->Response->partsOverlay();
         return !overlay.standard.empty() && overlay.standard.front().hz == lowHz &&

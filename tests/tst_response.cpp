@@ -16,6 +16,7 @@
 
 #include "circuit.h"
 #include "commonproc.h"
+#include "calculation.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "responseview.h"
@@ -372,15 +373,20 @@ void ResponseTest::exportWithoutCalculation() {
 // A design whose circuit cannot be solved at any frequency (open series arms leave the load
 // floating): the export says so and writes no file of empty fields.
 void ResponseTest::exportOfNoComputedPoint() {
-    w_->Response->setDesign(circuit::designOf(21, {9, 11, 600}, {0, 0, 0, 0}));
-    QVERIFY(w_->Response->hasDesign());
+    Calculation unsolvable;
+    unsolvable.module = 21;
+    unsolvable.ok = true;
+    unsolvable.inputs = {9, 11, 600};
+    unsolvable.design = circuit::designOf(21, {9, 11, 600}, {0, 0, 0, 0});
+    w_->Model->take(unsolvable);
+    QVERIFY(w_->Model->hasDesign());
     ModalDriver driver;
     driver.answer(QMessageBox::Ok);
-    w_->ExportResponseClick();
+    exportEntry("Export response...")->trigger();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(driver.texts, QStringList{"The response of these values cannot be computed."});
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
 }
 
 void ResponseTest::copyGridRows() {
