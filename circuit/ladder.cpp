@@ -36,7 +36,7 @@ struct ArmState {
 struct Evaluator {
     double w;
     const std::vector<double>& values;
-    Complex driverOhms;  // what a driver's terminals present (driver, Zobel, L-pad)
+    Complex driverOhms;               // what a driver's terminals present (driver, Zobel, L-pad)
     const std::vector<double>& loss;  // ohms in series with each copy (a wound coil's loss)
 
     Complex impedance(const Group& g, std::size_t& next) const {
@@ -149,8 +149,7 @@ void collect(const Group& g, const Design& d, std::vector<LadderAnalysis::Copy>&
     if (g.element.type == ElementType::Driver) return;
     copies.push_back({g.element.type, g.element.slot});
     values.push_back(d.elementValue[g.element.slot]);
-    const double ohms =
-        g.element.type == ElementType::Inductor ? d.seriesOhms[g.element.slot] : 0;
+    const double ohms = g.element.type == ElementType::Inductor ? d.seriesOhms[g.element.slot] : 0;
     loss.push_back(ohms > 0 ? ohms : 0);
 }
 
@@ -227,10 +226,10 @@ bool LadderAnalysis::solve(double hz, const std::vector<double>& values, Port& o
     }
     // Each driver as modelled, with its Zobel and L-pad: the impedance its terminals present,
     // and the share of their voltage that reaches the driver itself.
-    const drivers::Terminal t = drivers::terminalAt(speakers_, drivers::Position::Tweeter, hz,
-                                                    loadOhms_);
-    const drivers::Terminal wf = drivers::terminalAt(speakers_, drivers::Position::Woofer, hz,
-                                                     loadOhms_);
+    const drivers::Terminal t =
+        drivers::terminalAt(speakers_, drivers::Position::Tweeter, hz, loadOhms_);
+    const drivers::Terminal wf =
+        drivers::terminalAt(speakers_, drivers::Position::Woofer, hz, loadOhms_);
     if (!t.inside || !wf.inside) return false;
     const Evaluator et{w, values, t.ohms, loss_};
     const Evaluator ew{w, values, wf.ohms, loss_};

@@ -22,9 +22,9 @@ void AppendValueText(std::string& out, double value);
 QString CalculationFailure(const QString& moduleName);
 
 struct CsvLayout {
-    int module = -1;                      // ModuleIndex
+    int module = -1;                            // ModuleIndex
     const CircuitModule* calculator = nullptr;  // the module table's entry for it, looked up once
-    std::vector<int> slotOf;              // input slot of each header column
+    std::vector<int> slotOf;                    // input slot of each header column
     std::vector<int> outputSlots;
     std::string header;  // the output's header line, with its line end
 };

@@ -82,19 +82,29 @@ inline std::vector<std::vector<double>> rows(const QString& out, int columns) {
 }
 
 // The netlist with its ".ac" and ".print ac" lines replaced (the program's exports sweep the
-// whole plotted range at 50 points per decade; a check wants a dense sweep of its own columns).
+// design's grid over the plotted range; a check wants a dense sweep of its own columns).
 // An empty `print` keeps the netlist's own columns.
 inline QString withAnalysis(const QString& netlist, const QString& ac, const QString& print) {
-    QStringList lines = netlist.split('\n');
-    for (QString& line : lines) {
-        if (line.startsWith(".ac ")) line = ac;
-        if (line.startsWith(".print ac") && !print.isEmpty()) line = ".print ac " + print;
+    // The netlist may sweep in several pieces (one ".ac" each): the first becomes `ac`, the rest
+    // go, so ngspice prints one table.
+    QStringList lines;
+    bool swept = false;
+    for (const QString& line : netlist.split('\n')) {
+        if (line.startsWith(".ac ")) {
+            if (!swept) lines << ac;
+            swept = true;
+        } else if (line.startsWith(".print ac") && !print.isEmpty()) {
+            lines << ".print ac " + print;
+        } else {
+            lines << line;
+        }
     }
     return lines.join('\n');
 }
 
-// The rows of the printed table (`columnsPrinted` columns after the frequency): index, frequency, then one number per printed column. Empty
-// when ngspice does not run or ends with an error; `log` gets its output.
+// The rows of the printed table (`columnsPrinted` columns after the frequency): index, frequency,
+// then one number per printed column. Empty when ngspice does not run or ends with an error; `log`
+// gets its output.
 inline std::vector<std::vector<double>> printed(const QString& netlist, int columnsPrinted,
                                                 QString* log = nullptr) {
     std::vector<std::vector<double>> rows;
@@ -135,8 +145,8 @@ struct Run {
     std::vector<std::vector<double>> rows;
 };
 
-// ngspice's whole run of `netlist`. `columns` counts every number of a data row (index and frequency included); lines of another
-// shape (headers, notes) are left out.
+// ngspice's whole run of `netlist`. `columns` counts every number of a data row (index and
+// frequency included); lines of another shape (headers, notes) are left out.
 inline Run runTable(const QString& netlist, int columns) {
     Run out;
     QTemporaryDir dir;
@@ -167,10 +177,9 @@ inline Run runTable(const QString& netlist, int columns) {
     return out;
 }
 
-// The netlist with its ".ac" line replaced by `sweep` ("dec 50 20 20000").
-inline QString withSweep(QString netlist, const QString& sweep) {
-    static const QRegularExpression ac("^\\.ac .*$", QRegularExpression::MultilineOption);
-    return netlist.replace(ac, ".ac " + sweep);
+// The netlist swept by `sweep` ("dec 50 20 20000") instead of its own sweeps.
+inline QString withSweep(const QString& netlist, const QString& sweep) {
+    return withAnalysis(netlist, ".ac " + sweep, {});
 }
 
 // The netlist with its ".ac" and ".print" lines replaced by a control block that runs `sweep`

@@ -99,7 +99,8 @@ void CapacitorsTest::currentWorkedByHand() {
 }
 
 // module_20 (band-pass T, 9 … 11 kHz, 600 Ω) at 100 W: C1 in the series arms carries the most
-// inside the pass band, between two of the 50-per-decade grid points. The refined figure is
+// at the top of the pass band (11.08 kHz: the sized circuit's band reaches a little past the
+// typed 11 kHz), between two points of any plain grid. The refined figure is
 // checked against ngspice swept densely around it: the current is ωC·|V| from ngspice's own
 // node voltages across each copy of C1.
 void CapacitorsTest::largestCurrentAgainstNgspice() {
@@ -107,7 +108,8 @@ void CapacitorsTest::largestCurrentAgainstNgspice() {
     QVERIFY(d.valid);
     const auto i = parts::capacitorCurrents(d, 100);
     const parts::Stress c1 = i[0];
-    QVERIFY(c1.computed && c1.maximumHz > 9e3 && c1.maximumHz < 11e3);
+    QVERIFY2(c1.computed && c1.maximumHz > 8.5e3 && c1.maximumHz < 11.5e3,
+             qPrintable(QString("%1 A at %2 Hz").arg(c1.maximum).arg(c1.maximumHz)));
     const circuit::Network net = circuit::network(d);
     // Never below the current at any point of a fine plain grid: the refinement finds the top.
     const double drive = parts::driveVolts(d, 100);

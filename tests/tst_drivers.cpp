@@ -15,8 +15,8 @@
 #include "calcfixtures.h"
 #include "circuit.h"
 #include "driver.h"
-#include "moduletable.h"
 #include "exports.h"
+#include "moduletable.h"
 #include "parts.h"
 #include "spicerun.h"
 
@@ -449,8 +449,8 @@ void DriversTest::impedanceMinimumIsRefined() {
 
     const double lo = std::max(20.0, lowest->hz / 1.02), hi = std::min(20000.0, lowest->hz * 1.02);
     const QString sweep = QString("dec 20000 %1 %2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
-    const spice::Run run =
-        spice::runTable(spice::precise(spiceNetlist(d, "minimum"), sweep, "real(i(VS)) imag(i(VS))"), 4);
+    const spice::Run run = spice::runTable(
+        spice::precise(spiceNetlist(d, "minimum"), sweep, "real(i(VS)) imag(i(VS))"), 4);
     QVERIFY(run.finished);
     QVERIFY2(run.rows.size() > 100, qPrintable(run.output.left(3000)));
     double spiceLowest = std::numeric_limits<double>::infinity(), spiceHz = 0;

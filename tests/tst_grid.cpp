@@ -6,9 +6,9 @@
 
 #include "calcfixtures.h"
 #include "designcheck.h"
+#include "exports.h"
 #include "grid.h"
 #include "ladder.h"
-#include "exports.h"
 #include "refine.h"
 
 using namespace circuit;

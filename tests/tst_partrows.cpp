@@ -109,8 +109,7 @@ void PartRowsTest::rowsAsBuilt() {
 
     // The coil: on the old fixed 10 mm former and 1 mm wire, module_03's inductor is
     // metres long; its row says so.
-    const auto crossoverRows =
-        parts::partRows(crossover(), parts::Choice{}, 100, parts::Winding{});
+    const auto crossoverRows = parts::partRows(crossover(), parts::Choice{}, 100, parts::Winding{});
     const auto& coilRow = crossoverRows[1];
     QCOMPARE(coilRow.symbol, QString("L"));
     QVERIFY(coilRow.coil && coilRow.coil->has(coil::Warning::LongerThanAMetre));

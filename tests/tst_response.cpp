@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "calculation.h"
 #include "circuit.h"
 #include "commonproc.h"
-#include "calculation.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "responseview.h"

@@ -1,6 +1,7 @@
 // The exports of the model's design: one table, one handler, the menu entries made from it.
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include "designmodel.h"
 #include "exports.h"
@@ -19,8 +20,12 @@ QByteArray netlistBytes(const circuit::Design& d) {
 
 QByteArray responseBytes(const circuit::Design& d) {
     const std::vector<double> hz = circuit::exportFrequencies(d);
-    if (hz.empty()) return {};
-    return circuit::responseCsv(d, circuit::analyse(d, hz)).toUtf8();
+    const std::vector<circuit::ResponsePoint> points = circuit::analyse(d, hz);
+    // A file of empty fields says nothing: the reason instead, and no file.
+    if (std::none_of(points.begin(), points.end(),
+                     [](const circuit::ResponsePoint& p) { return p.computed; }))
+        return {};
+    return circuit::responseCsv(d, points).toUtf8();
 }
 
 }  // namespace
