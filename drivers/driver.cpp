@@ -37,8 +37,13 @@ bool compensated(const Model& m) {
 // parallel, in series with the next.
 class Chain {
 public:
-    void stage(std::vector<Element> parallel) {
-        if (!parallel.empty()) stages_.push_back(std::move(parallel));
+    // The elements of one stage, in parallel between its two nodes. (Taken one by one rather
+    // than as an initializer list, which g++ 12 at -O2 misreads as freeing a non-heap object.)
+    template <typename... Parallel>
+    void stage(Parallel&&... parallel) {
+        std::vector<Element>& added = stages_.emplace_back();
+        added.reserve(sizeof...(parallel));
+        (added.push_back(std::forward<Parallel>(parallel)), ...);
     }
     Subnetwork done() {
         Subnetwork out;
@@ -187,21 +192,21 @@ Subnetwork subnetworkOf(const Model& m, double nominalOhms) {
     Chain chain;
     switch (m.kind) {
         case ModelKind::Resistor:
-            chain.stage({element('R', "R", nominalOhms)});
+            chain.stage(element('R', "R", nominalOhms));
             return chain.done();
         case ModelKind::ImpedanceFile:
             return {};
         default:
             break;
     }
-    chain.stage({element('R', "RE", m.re)});
-    if (m.le > 0) chain.stage({element('L', "LE", m.le)});
+    chain.stage(element('R', "RE", m.re));
+    if (m.le > 0) chain.stage(element('L', "LE", m.le));
     if (m.kind == ModelKind::SemiInductance && m.l2 > 0)
-        chain.stage({element('R', "R2", m.r2), element('L', "L2", m.l2)});
+        chain.stage(element('R', "R2", m.r2), element('L', "L2", m.l2));
     if (m.kind == ModelKind::ThieleSmall) {
         const Motional mot = motionalOf(m);
-        chain.stage({element('R', "RES", mot.res), element('L', "LCES", mot.lces),
-                     element('C', "CMES", mot.cmes)});
+        chain.stage(element('R', "RES", mot.res), element('L', "LCES", mot.lces),
+                    element('C', "CMES", mot.cmes));
     }
     return chain.done();
 }
