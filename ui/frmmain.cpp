@@ -22,6 +22,7 @@
 #include "frmabout.h"
 #include "frmpref.h"
 #include "moduletable.h"
+#include "partsview.h"
 #include "report.h"
 #include "reportsave.h"
 #include "safefile.h"
@@ -259,6 +260,7 @@ void TForm1::ComboBox1Change() {
     Model->drop(DesignModel::Missing::ModuleChanged);
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
+    if (Parts) Parts->setModule(CurrentModule);  // its coil choices are the module's own
     LoadDrawing();
     StringGrid1->fill(InputDescriptors[CurrentModule], kSlots, true);
     StringGrid1->sizeColumns();
