@@ -570,16 +570,16 @@ QString windingText(const CoilSettings& coils) {
     wireText += u' ' + wire::enamelName(coils.enamel);
     switch (coils.form) {
         case CoilForm::SingleLayer:
-            return QStringLiteral("single layer, %1 former, %2, %3")
+            return QStringLiteral("single layer; %1 former; %2; %3")
                 .arg(mm(coils.formerMm), wireText,
                      coils.pitchMm > 0 ? mm(coils.pitchMm) + QStringLiteral(" pitch")
                                        : QStringLiteral("close-wound"));
         case CoilForm::MultiLayer:
-            return QStringLiteral("multi-layer, %1 core, %2 bobbin, %3")
+            return QStringLiteral("multi-layer; %1 core; %2 bobbin; %3")
                 .arg(mm(coils.formerMm), mm(coils.bobbinMm), wireText);
         case CoilForm::Core:
-            if (!coils.core.isEmpty()) return coils.core + QStringLiteral(", ") + wireText;
-            return QStringLiteral("AL %1 %2, %3")
+            if (!coils.core.isEmpty()) return coils.core + QStringLiteral("; ") + wireText;
+            return QStringLiteral("AL %1 %2; %3")
                 .arg(QString::number(coils.al, 'g', 6), toroid::alUnitName(coils.alUnit),
                      wireText);
     }

@@ -198,8 +198,8 @@ QString ratingConditions(const circuit::Design& d, double watts, QChar point = u
 // language: the coil's warnings; empty when there is none.
 QStringList partWarnings(const PartRow& row);
 
-// How the coils are wound, in a few words: "multi-layer, 20 mm core, 20 mm bobbin, AWG 18
-// grade1", "T-50-2", "AL 4.9 nH/t2".
+// How the coils are wound, in a few words without commas: "multi-layer; 20 mm core; 20 mm
+// bobbin; AWG 18 grade1", "T-50-2; AWG 24 grade1", "AL 4.9 nH/t2; 0.5 mm grade1".
 QString windingText(const CoilSettings& coils);
 
 // The parts list's columns, in order: "symbol", "quantity", "unit" (F or H), "value" (the value

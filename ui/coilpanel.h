@@ -26,6 +26,9 @@ public:
     QDoubleSpinBox* former() const { return former_; }
     QComboBox* gauge() const { return gauge_; }
     QDoubleSpinBox* wireSize() const { return wire_; }
+    QComboBox* enamel() const { return enamel_; }
+    QDoubleSpinBox* pitch() const { return pitch_; }
+    QDoubleSpinBox* bobbin() const { return bobbin_; }
     QComboBox* core() const { return core_; }
     QDoubleSpinBox* al() const { return al_; }
     QComboBox* alUnit() const { return alUnit_; }
