@@ -28,6 +28,7 @@
 #include "safefile.h"
 #include "savedialog.h"
 #include "startoptions.h"
+#include "translations.h"
 #include "version.h"
 #include "worksheetarea.h"
 #include "worksheetbuilder.h"
@@ -271,7 +272,12 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::LoadDrawing() {
-    QFile file(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule));
+    // The drawing set of the window's language, else the English one.
+    QFile file;
+    for (const QString& name : drawingCandidates(CurrentModule, LoadedLanguage())) {
+        file.setFileName(ProgramFolder + QStringLiteral("figures/") + name);
+        if (file.exists()) break;
+    }
     const bool loaded =
         Panel3->setPicture(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     SetNotice(afterDrawingLoad(Notice(), loaded));
