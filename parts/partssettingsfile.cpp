@@ -63,6 +63,7 @@ PartsSettings ParsePartsSettings(const QByteArray& bytes) {
     s.windInductors = file.value(kInductors, "Supply") == QLatin1String("wind");
     s.dcVolts = number(file, kCapacitors, "DCVolts", d.dcVolts, kDcVoltsRange);
     s.coilLossInResponse = flag(file, kCoil, "InResponse", d.coilLossInResponse);
+    s.snapAndRetune = flag(file, kInductors, "Retune", d.snapAndRetune);
     for (std::size_t m = 0; m < std::size(commonproc::kModuleList); ++m) {
         const auto index = ModuleIndex(m);
         const QString group = parts::coilSettingsGroup(index);
@@ -96,6 +97,7 @@ QByteArray FormatPartsSettings(const PartsSettings& s, const QByteArray& existin
     file.setValue(kInductors, "Supply", s.windInductors ? "wind" : "buy");
     file.setValue(kCapacitors, "DCVolts", numberText(s.dcVolts));
     file.setValue(kCoil, "InResponse", s.coilLossInResponse ? "true" : "false");
+    file.setValue(kInductors, "Retune", s.snapAndRetune ? "true" : "false");
     for (const auto& [module, coil] : s.coils)
         for (const auto& [key, value] : parts::coilSettingsEntries(coil))
             file.setValue(parts::coilSettingsGroup(module), key, value);

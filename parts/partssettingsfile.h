@@ -24,6 +24,9 @@ struct PartsSettings {
     double dcVolts = 0;  // V
     // Each wound coil's resistance taken into the response.
     bool coilLossInResponse = false;
+    // Capacitors snapped to their series and the inductors re-tuned (wound) to keep the
+    // design's key frequencies.
+    bool snapAndRetune = false;
     // How each module's coils are wound, for the modules whose choices were changed; the others
     // wind as defaultCoilSettings says.
     std::map<ModuleIndex, parts::CoilSettings> coils;

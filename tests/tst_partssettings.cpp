@@ -64,6 +64,7 @@ void PartsSettingsTest::roundTrip() {
     s.windInductors = true;
     s.dcVolts = 350;
     s.coilLossInResponse = true;
+    s.snapAndRetune = true;
     parts::CoilSettings toroid = parts::defaultCoilSettings(0);
     toroid.form = parts::CoilForm::Core;
     toroid.core = "T-68-2";

@@ -95,6 +95,7 @@ private slots:
     void exportWithoutCalculation();
     void coilChoicesPerModule();
     void coilWarningInTheLocale();
+    void snapAndRetuneReachesListAndCurve();
 
 private:
     void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
@@ -443,6 +444,40 @@ void PartsViewTest::coilWarningInTheLocale() {
             QVERIFY2(!cell(table, r, c).contains(QRegularExpression("[0-9][.,][0-9]{3}[.,]")) &&
                          !cell(table, r, c).contains(QRegularExpression("[0-9]\\.[0-9]")),
                      qPrintable(cell(table, r, c)));
+}
+
+// "Snap and re-tune": the parts list holds E12 capacitors and re-tuned (wound) inductors, and
+// the Response tab's standard-value curve is that circuit's, its cut-off where the exact
+// design has it (the plain E12 circuit's moves several percent).
+void PartsViewTest::snapAndRetuneReachesListAndCurve() {
+    lowPassT();
+    showParts();
+    QTRY_VERIFY(w_->Parts->note()->text().contains("cut-off frequency moves"));
+    const QString plainNote = w_->Parts->note()->text();
+    w_->Parts->retune()->setChecked(true);
+    const std::vector<parts::PartRow>& rows = w_->Parts->rows();
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0].computed, 56e-9);  // E12's nearest to 53.052 nF
+    QCOMPARE(rows[1].supply, parts::Supply::Wind);
+    const parts::Retuned expected =
+        parts::snapAndRetune(w_->Model->design(), eseries::Series::E12);
+    QVERIFY(expected.ok);
+    QCOMPARE(rows[1].computed, expected.design.elementValue[1]);
+    QTRY_VERIFY2(w_->Parts->note()->text().contains("Re-tuned"),
+                 qPrintable(w_->Parts->note()->text()));
+    const auto curve = w_->Response->partsOverlay().standard;
+    const auto byHand = circuit::analyse(expected.design, {10000});
+    // The curve is the re-tuned circuit's: at the design's cut-off its level is the exact
+    // design's (−3.01 dB for the constant-k section) within what 1 % of frequency moves it.
+    const auto near = std::min_element(curve.begin(), curve.end(), [](auto& a, auto& b) {
+        return qAbs(std::log(a.hz / 1e4)) < qAbs(std::log(b.hz / 1e4));
+    });
+    QVERIFY(near != curve.end());
+    QVERIFY2(qAbs(near->s21Db - circuit::analyse(expected.design, {near->hz})[0].s21Db) < 1e-9,
+             qPrintable(QString::number(near->s21Db)));
+    QVERIFY(qAbs(byHand[0].s21Db - circuit::analyse(w_->Model->design(), {10000})[0].s21Db) <
+            0.2);
+    QVERIFY(plainNote != w_->Parts->note()->text());
 }
 
 QTEST_MAIN(PartsViewTest)

@@ -131,9 +131,10 @@ QStringList buildCells(const parts::PartRow& row, QChar point) {
 
 OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
                               const std::stop_token& stop,
-                              const std::optional<parts::CoilSettings>& coilLoss) {
+                              const std::optional<parts::CoilSettings>& coilLoss,
+                              const std::optional<Design>& built) {
     OverlayFigures figures;
-    Design standard = parts::standardDesign(ideal, choice);
+    Design standard = built ? *built : parts::standardDesign(ideal, choice);
     if (coilLoss && standard.valid) {
         // Only the coils matter here: no stress is worked out for them.
         std::vector<parts::PartRow> coils;
@@ -198,7 +199,9 @@ void PartsView::tell(const QString& text) {
 parts::Choice PartsView::choice() const {
     parts::Choice c{settings_.capacitorSeries, settings_.inductorSeries,
                     settings_.capacitorTolerance, settings_.inductorTolerance};
-    c.inductorSupply = settings_.windInductors ? parts::Supply::Wind : parts::Supply::Buy;
+    // Re-tuned inductors are wound: no series holds their values.
+    c.inductorSupply = settings_.windInductors || settings_.snapAndRetune ? parts::Supply::Wind
+                                                                          : parts::Supply::Buy;
     c.dcVolts = settings_.dcVolts;
     return c;
 }
@@ -240,6 +243,8 @@ void PartsView::build() {
     dcVolts_ = spin(this, QStringLiteral("DcVolts"), kDcVoltsRange, " V");
     coilLoss_ = new QCheckBox(tr("coil resistance in the response"), this);
     coilLoss_->setObjectName(QStringLiteral("CoilLoss"));
+    retune_ = new QCheckBox(tr("snap capacitors, re-tune inductors"), this);
+    retune_->setObjectName(QStringLiteral("SnapAndRetune"));
     coilPanel_ = new CoilPanel(this);
 
     grid->addWidget(new QLabel(tr("Capacitors:"), this), 0, 0);
@@ -256,6 +261,7 @@ void PartsView::build() {
     grid->addWidget(dcVolts_, 2, 3);
     grid->addWidget(supply_, 1, 4);
     grid->addWidget(coilLoss_, 2, 4);
+    grid->addWidget(retune_, 0, 4);
     layout->addWidget(coilPanel_);
 
     note_ = new QLabel(this);
@@ -282,6 +288,7 @@ void PartsView::build() {
     supply_->setCurrentIndex(settings_.windInductors ? 1 : 0);
     dcVolts_->setValue(settings_.dcVolts);
     coilLoss_->setChecked(settings_.coilLossInResponse);
+    retune_->setChecked(settings_.snapAndRetune);
     coilPanel_->setSettings(coilSettings());
 
     for (QComboBox* box : {capacitorSeries_, inductorSeries_, supply_})
@@ -289,6 +296,7 @@ void PartsView::build() {
     for (QDoubleSpinBox* box : {capacitorTolerance_, inductorTolerance_, power_, dcVolts_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::takeControls);
     connect(coilLoss_, &QCheckBox::toggled, this, &PartsView::takeControls);
+    connect(retune_, &QCheckBox::toggled, this, &PartsView::takeControls);
     connect(coilPanel_, &CoilPanel::changed, this, &PartsView::takeCoil);
     connect(coilPanel_, &CoilPanel::useForAllModules, this, &PartsView::useCoilForAll);
 }
@@ -324,6 +332,7 @@ void PartsView::takeControls() {
     settings_.windInductors = supply_->currentIndex() == 1;
     settings_.dcVolts = dcVolts_->value();
     settings_.coilLossInResponse = coilLoss_->isChecked();
+    settings_.snapAndRetune = retune_->isChecked();
     save();
     follow();
 }
@@ -347,7 +356,18 @@ QString PartsView::shiftNote(const std::optional<double>& shift) const {
         .arg(what, QLocale().toString(*shift, 'f', 2).prepend(*shift >= 0 ? "+" : ""));
 }
 
+const Design& PartsView::partsDesign() {
+    settings();
+    if (!settings_.snapAndRetune || !model_->hasDesign() ||
+        settings_.capacitorSeries == eseries::Series::Exact)
+        return model_->design();
+    // A few milliseconds for the largest network: worked out here, once per design and choice.
+    if (!retuned_) retuned_ = parts::snapAndRetune(model_->design(), settings_.capacitorSeries);
+    return retuned_->design.valid ? retuned_->design : model_->design();
+}
+
 void PartsView::follow() {
+    retuned_.reset();
     overlayStale_ = rowsStale_ = true;
     ++overlayJob_;  // a job still running for the old design is not taken
     stopOverlay();
@@ -383,6 +403,7 @@ void PartsView::startOverlay() {
     // the outputs, the table and the ideal curves at once and the overlay follows.
     OverlayRequest request{model_->design(), choice(), std::nullopt, overlayJob_};
     if (settings_.coilLossInResponse) request.coilLoss = coilSettings();
+    if (&partsDesign() != &model_->design()) request.built = partsDesign();
     if (overlayRunning_) {
         overlayStop_.request_stop();
         overlayWaiting_ = std::move(request);  // started when the running job has ended
@@ -400,7 +421,7 @@ void PartsView::runOverlay(const OverlayRequest& request) {
     std::function<void()> job = [promise, request, stop = overlayStop_.get_token()] {
         takeOver(toWorker);
         OverlayFigures figures =
-            overlayFigures(request.ideal, request.choice, stop, request.coilLoss);
+            overlayFigures(request.ideal, request.choice, stop, request.coilLoss, request.built);
         figures.job = request.job;
         promise->addResult(std::move(figures));
         handOver(toWindow);
@@ -434,6 +455,12 @@ void PartsView::showOverlay(const OverlayFigures& figures) {
     overlay_.standard = figures.standard;
     overlay_.band = figures.band;
     overlay_.note = figures.hasCurve ? shiftNote(figures.shift) : QString();
+    if (figures.hasCurve && retuned_)
+        overlay_.note +=
+            u' ' + (retuned_->ok ? tr("Re-tuned: the key frequencies within %1 % of the exact "
+                                      "design.")
+                                       .arg(fixed(retuned_->worstPercent, 2))
+                                 : tr("Re-tuning cannot keep the key frequencies within 1 %."));
     noteText_ = overlay_.note;
     fillTable();
     emit overlayChanged(overlay_);
@@ -444,7 +471,7 @@ void PartsView::computeRows() {
     rowsStale_ = false;
     rows_.clear();
     if (!model_->hasDesign()) return;
-    rows_ = parts::partRows(model_->design(), choice(), settings_.power, coilSettings());
+    rows_ = parts::partRows(partsDesign(), choice(), settings_.power, coilSettings());
 }
 
 const std::vector<parts::PartRow>& PartsView::rows() {

@@ -10,6 +10,7 @@
 #include "parts.h"
 #include "partsoverlay.h"
 #include "partssettings.h"
+#include "retune.h"
 
 class CoilPanel;
 class QCheckBox;
@@ -34,9 +35,12 @@ struct OverlayFigures {
 };
 // With `coilLoss`, every wound coil's resistance (wound as it says) is in the standard-value
 // curve.
+// With `built`, the curve is that design's (the re-tuned one) instead of `ideal` at the
+// standard values.
 OverlayFigures overlayFigures(const circuit::Design& ideal, const parts::Choice& choice,
                               const std::stop_token& stop = {},
-                              const std::optional<parts::CoilSettings>& coilLoss = {});
+                              const std::optional<parts::CoilSettings>& coilLoss = {},
+                              const std::optional<circuit::Design>& built = {});
 
 class PartsView : public QWidget {
     Q_OBJECT
@@ -61,6 +65,10 @@ public:
     QComboBox* inductorSupply() const { return supply_; }
     QDoubleSpinBox* dcVolts() const { return dcVolts_; }
     QCheckBox* coilLoss() const { return coilLoss_; }
+    QCheckBox* retune() const { return retune_; }
+    // The design the parts are for: the calculated one, or with "snap and re-tune" its
+    // capacitors at standard values and its inductors re-tuned.
+    const circuit::Design& partsDesign();
     // The module whose coils the tab winds: the last calculated design's.
     ModuleIndex module() const { return module_; }
     // How that module's coils are wound.
@@ -97,6 +105,7 @@ private:
         parts::Choice choice;
         std::optional<parts::CoilSettings> coilLoss;
         int job = 0;
+        std::optional<circuit::Design> built;
     };
     void startOverlay();                             // the design shown now
     void runOverlay(const OverlayRequest& request);  // on the worker thread
@@ -137,6 +146,8 @@ private:
     QComboBox* supply_ = nullptr;
     QDoubleSpinBox* dcVolts_ = nullptr;
     QCheckBox* coilLoss_ = nullptr;
+    QCheckBox* retune_ = nullptr;
+    std::optional<parts::Retuned> retuned_;  // for the model's design and the settings
     QLabel* note_ = nullptr;
     QTableWidget* table_ = nullptr;
 };
