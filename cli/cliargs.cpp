@@ -31,9 +31,11 @@ bool TakesInputs(Command command) {
 // another argument.
 QString CoilOptionKey(const QString& argument) {
     static const std::pair<const char*, const char*> options[] = {
-        {"--coil", "form"},        {"--former", "former_mm"}, {"--wire", "wire"},
-        {"--enamel", "enamel"},    {"--pitch", "pitch_mm"},   {"--bobbin", "bobbin_mm"},
-        {"--core", "core"},        {"--al", "al"},            {"--al-unit", "al_unit"}};
+        {"--coil", "form"},      {"--former", "former_mm"},
+        {"--wire", "wire"},      {"--enamel", "enamel"},
+        {"--pitch", "pitch_mm"}, {"--bobbin", "bobbin_mm"},
+        {"--core", "core"},      {"--al", "al"},
+        {"--al-unit", "al_unit"}};
     const QString name = argument.section(QLatin1Char('='), 0, 0);
     for (const auto& [option, key] : options)
         if (name == QLatin1String(option)) return QLatin1String(key);
@@ -129,8 +131,7 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
                         gauge = QLatin1String(g);
                         t = t.mid(3).trimmed();
                     }
-                if (gauge == QLatin1String("mm") && t.endsWith(QLatin1String("mm")))
-                    t.chop(2);
+                if (gauge == QLatin1String("mm") && t.endsWith(QLatin1String("mm"))) t.chop(2);
                 inv.coil.append({QStringLiteral("gauge"), gauge});
                 inv.coil.append({key, t.trimmed()});
             } else {

@@ -335,8 +335,8 @@ Outcome Parts(int index, const Invocation& inv) {
                                              {"maximumHz", row.stress.maximumHz}};
             if (row.turns) item["turns"] = *row.turns;
             item["built"] = row.built;
-            item["pair"] = row.pair ? QJsonValue(QJsonArray{row.pair->first, row.pair->second})
-                                    : QJsonValue();
+            item["pair"] =
+                row.pair ? QJsonValue(QJsonArray{row.pair->first, row.pair->second}) : QJsonValue();
             QJsonArray warnings;
             for (const QString& w : parts::partWarnings(row)) warnings.append(w);
             item["warnings"] = warnings;

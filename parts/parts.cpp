@@ -580,22 +580,38 @@ QString windingText(const CoilSettings& coils) {
         case CoilForm::Core:
             if (!coils.core.isEmpty()) return coils.core + QStringLiteral("; ") + wireText;
             return QStringLiteral("AL %1 %2; %3")
-                .arg(QString::number(coils.al, 'g', 6), toroid::alUnitName(coils.alUnit),
-                     wireText);
+                .arg(QString::number(coils.al, 'g', 6), toroid::alUnitName(coils.alUnit), wireText);
     }
     return {};
 }
 
 QStringList partsListColumns() {
-    return {"symbol",        "quantity",      "unit",
-            "value",         "computed",      "tolerance_percent",
-            "supply",        "pair_first",    "pair_second",
-            "stress",        "stress_unit",   "rating",
-            "rating_unit",   "current_a",     "dielectric",
-            "turns",         "layers",        "coil_length_mm",
-            "coil_outer_mm", "wire_length_m", "wire_mass_g",
-            "dc_resistance_ohm", "q",         "self_resonance_hz",
-            "winding",       "warnings"};
+    return {"symbol",
+            "quantity",
+            "unit",
+            "value",
+            "computed",
+            "tolerance_percent",
+            "supply",
+            "pair_first",
+            "pair_second",
+            "stress",
+            "stress_unit",
+            "rating",
+            "rating_unit",
+            "current_a",
+            "dielectric",
+            "turns",
+            "layers",
+            "coil_length_mm",
+            "coil_outer_mm",
+            "wire_length_m",
+            "wire_mass_g",
+            "dc_resistance_ohm",
+            "q",
+            "self_resonance_hz",
+            "winding",
+            "warnings"};
 }
 
 QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils) {

@@ -14,9 +14,9 @@
 #include "analysis.h"
 #include "circuit.h"
 #include "cliargs.h"
+#include "csvrecords.h"
 #include "exports.h"
 #include "moduletable.h"
-#include "csvrecords.h"
 #include "parts.h"
 #include "worksheetrules.h"
 
@@ -722,12 +722,11 @@ void CliTest::partsCoilOptions_data() {
     QTest::addColumn<QString>("warning");
     const QString none;
     QTest::newRow("single layer, 10 mm former, 1 mm bare wire")
-        << QStringList{"--wind", "--coil", "single", "--former", "10", "--wire=1mm", "--enamel",
-                       "bare"}
+        << QStringList{"--wind", "--coil",     "single",   "--former",
+                       "10",     "--wire=1mm", "--enamel", "bare"}
         << 3568.61 << "Longer than a metre";
-    QTest::newRow("T-50-2 by name")
-        << QStringList{"--wind", "--coil", "core", "--core", "t50-2"} << 294.304
-        << "outside the core material's range";
+    QTest::newRow("T-50-2 by name") << QStringList{"--wind", "--coil", "core", "--core", "t50-2"}
+                                    << 294.304 << "outside the core material's range";
     QTest::newRow("the catalogue's AL typed in its unit")
         << QStringList{"--wind", "--coil=core", "--al", "49", "--al-unit", "uH/100t"} << 294.304
         << none;

@@ -1,11 +1,10 @@
 // From values to parts: stress at a stated power worked by hand, the tolerance band's
 // repeatability and reach, and the key frequency's shift.
 #include <QtTest>
-
-#include "csvrecords.h"
 #include <cmath>
 
 #include "calcfixtures.h"
+#include "csvrecords.h"
 #include "parts.h"
 
 using circuit::Design;

@@ -187,16 +187,16 @@ void PartsSettingsTest::readerTakesWhatTheControlsTake_data() {
     QTest::newRow("a module's section without a coil's key")
         << QByteArray("[module_07]\nSeries=E6\n[module_27]\nform=core\n") << PartsSettings{};
     QTest::newRow("wind, DC volts and the coil's loss")
-        << QByteArray("[Inductors]\nSupply=wind\n[Capacitors]\nDCVolts=300\n[Coil]\n"
-                      "InResponse=true\n")
+        << QByteArray(
+               "[Inductors]\nSupply=wind\n[Capacitors]\nDCVolts=300\n[Coil]\n"
+               "InResponse=true\n")
         << with([](PartsSettings& s) {
                s.windInductors = true;
                s.dcVolts = 300;
                s.coilLossInResponse = true;
            });
     QTest::newRow("DC volts beyond the control, supply misspelt")
-        << QByteArray("[Capacitors]\nDCVolts=1e9\n[Inductors]\nSupply=Wind\n")
-        << PartsSettings{};
+        << QByteArray("[Capacitors]\nDCVolts=1e9\n[Inductors]\nSupply=Wind\n") << PartsSettings{};
     QTest::newRow("no INI at all") << QByteArray(
                                           "\x7f"
                                           "ELF\x02\x01 garbage [x")

@@ -23,8 +23,8 @@
 
 #include "analysis.h"
 #include "coilpanel.h"
-#include "csvrecords.h"
 #include "commonproc.h"
+#include "csvrecords.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "partssettings.h"
@@ -98,7 +98,7 @@ private slots:
     void snapAndRetuneReachesListAndCurve();
 
 private:
-    void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
+    void lowPassT();   // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
     void crossover();  // module_03 at 3 kHz, 8 Ω: C = 6.631 µF, L = 424.41 µH
     void showParts();
     void exportParts();  // the File menu's "Export parts list..."
@@ -459,8 +459,7 @@ void PartsViewTest::snapAndRetuneReachesListAndCurve() {
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].computed, 56e-9);  // E12's nearest to 53.052 nF
     QCOMPARE(rows[1].supply, parts::Supply::Wind);
-    const parts::Retuned expected =
-        parts::snapAndRetune(w_->Model->design(), eseries::Series::E12);
+    const parts::Retuned expected = parts::snapAndRetune(w_->Model->design(), eseries::Series::E12);
     QVERIFY(expected.ok);
     QCOMPARE(rows[1].computed, expected.design.elementValue[1]);
     QTRY_VERIFY2(w_->Parts->note()->text().contains("Re-tuned"),
@@ -475,8 +474,7 @@ void PartsViewTest::snapAndRetuneReachesListAndCurve() {
     QVERIFY(near != curve.end());
     QVERIFY2(qAbs(near->s21Db - circuit::analyse(expected.design, {near->hz})[0].s21Db) < 1e-9,
              qPrintable(QString::number(near->s21Db)));
-    QVERIFY(qAbs(byHand[0].s21Db - circuit::analyse(w_->Model->design(), {10000})[0].s21Db) <
-            0.2);
+    QVERIFY(qAbs(byHand[0].s21Db - circuit::analyse(w_->Model->design(), {10000})[0].s21Db) < 0.2);
     QVERIFY(plainNote != w_->Parts->note()->text());
 }
 

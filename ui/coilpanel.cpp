@@ -60,9 +60,8 @@ CoilPanel::CoilPanel(QWidget* parent) : QWidget(parent) {
     core_->addItem(tr("typed AL"), QString());
     for (const toroid::Core& c : toroid::cores()) {
         const QString name = QString::fromLatin1(c.designation);
-        core_->addItem(QStringLiteral("%1 (%2)").arg(name, alText(c.alNanohenry(),
-                                                                   c.catalogueUnit)),
-                       name);
+        core_->addItem(
+            QStringLiteral("%1 (%2)").arg(name, alText(c.alNanohenry(), c.catalogueUnit)), name);
     }
     al_ = new QDoubleSpinBox(this);
     al_->setObjectName(QStringLiteral("AL"));
@@ -165,8 +164,8 @@ void CoilPanel::take() {
     const auto gauge = wire::Gauge(gauge_->currentData().toInt());
     if (gauge != s.gauge) {
         // Another gauge: the nearest size it lists, not the number carried over.
-        const double copper = wire::wireOf(s.gauge, s.wireSize, wire::Enamel::Bare)
-                                  .value_or(wire::Wire{}).copperMm;
+        const double copper =
+            wire::wireOf(s.gauge, s.wireSize, wire::Enamel::Bare).value_or(wire::Wire{}).copperMm;
         s.gauge = gauge;
         if (gauge == wire::Gauge::Metric) {
             s.wireSize = std::round(copper * 100) / 100;

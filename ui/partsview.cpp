@@ -17,9 +17,8 @@
 #include <functional>
 
 #include "capacitors.h"
-#include "modulelist.h"
-
 #include "coilpanel.h"
+#include "modulelist.h"
 #include "responseview.h"
 
 using circuit::Design;
@@ -270,11 +269,11 @@ void PartsView::build() {
     layout->addWidget(note_);
     table_ = new QTableWidget(0, 18, this);
     table_->setObjectName(QStringLiteral("PartsTable"));
-    table_->setHorizontalHeaderLabels(
-        {tr("Part"), tr("Qty"), tr("Computed"), tr("Standard"), tr("Deviation"), tr("At f"),
-         tr("Maximum"), tr("Turns"), tr("Pair"), tr("Order"), tr("RF current"),
-         tr("Dielectric"), tr("Layers"), tr("Length"), tr("Wire"), tr("DC resistance"),
-         tr("Q / self-resonance"), tr("Warnings")});
+    table_->setHorizontalHeaderLabels({tr("Part"), tr("Qty"), tr("Computed"), tr("Standard"),
+                                       tr("Deviation"), tr("At f"), tr("Maximum"), tr("Turns"),
+                                       tr("Pair"), tr("Order"), tr("RF current"), tr("Dielectric"),
+                                       tr("Layers"), tr("Length"), tr("Wire"), tr("DC resistance"),
+                                       tr("Q / self-resonance"), tr("Warnings")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -115,8 +115,8 @@ private:
     void computeRows();  // the table's rows
     void fillTable();
     parts::Choice choice() const;
-    void takeCoil();        // the coil panel's choice for this module, saved, recomputed
-    void useCoilForAll();   // this module's coil for every module
+    void takeCoil();       // the coil panel's choice for this module, saved, recomputed
+    void useCoilForAll();  // this module's coil for every module
     void save();
     QString shiftNote(const std::optional<double>& shift) const;
 
