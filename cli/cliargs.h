@@ -29,14 +29,16 @@ inline constexpr const char* kOverLongNote =
 
 struct Invocation {
     Command command = Command::None;
-    bool help = false;     // -h/--help: of the program, or of the command when one is named
-    bool version = false;  // --version
-    bool json = false;     // --json
-    bool csv = false;      // calc --csv: rows of inputs from standard input
-    QString lang;          // --lang CODE; empty for the LANG variable
-    int points = 0;        // response --points N; 0 for the exports' own spacing
-    QString series;        // parts --series NAME as typed; empty for E12
-    double power = 0;      // parts --power W; 0 for the Parts tab's default
+    bool help = false;        // -h/--help: of the program, or of the command when one is named
+    bool version = false;     // --version
+    bool json = false;        // --json
+    bool csv = false;         // calc --csv: rows of inputs from standard input
+    QString lang;             // --lang CODE; empty for the LANG variable
+    int points = 0;           // response --points N; 0 for the exports' own spacing
+    QString series;           // parts --series NAME as typed; empty for E12
+    double power = 0;         // parts --power W; 0 for the Parts tab's default
+    QString module;           // MODULE as typed
+    QStringList assignments;  // SYMBOL=VALUE as typed, in order
 
     // parts: how the coils are wound, as the parts settings file's coil entries ("form",
     // "former_mm", "gauge", "wire", "enamel", "pitch_mm", "bobbin_mm", "core", "al",
@@ -44,8 +46,6 @@ struct Invocation {
     // --al-unit as typed; and --wind: inductors wound to their computed value, not bought.
     QList<std::pair<QString, QString>> coil;
     bool wind = false;
-    QString module;           // MODULE as typed
-    QStringList assignments;  // SYMBOL=VALUE as typed, in order
 };
 
 struct ParsedArguments {
