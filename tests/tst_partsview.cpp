@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #ifdef Q_OS_UNIX
@@ -407,7 +409,7 @@ void PartsViewTest::coilChoicesPerModule() {
     lowPassT();
     QCOMPARE(panel->settings().core, QString("T-68-2"));
     const PartsSettings saved = LoadPartsSettings(PartsSettingsPath());
-    for (int m = 0; m < 26; ++m) QCOMPARE(coilSettingsOf(saved, ModuleIndex(m)).core, "T-68-2");
+    for (int m = 0; m < 26; ++m) QCOMPARE(coilSettingsOf(saved, ModuleIndex(m)).core, QString("T-68-2"));
 }
 
 // module_03's woofer coil (424.41 µH) wound close on a 10 mm former of 1 mm bare wire is

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 using parts::CoilForm;
 
@@ -103,15 +105,15 @@ CoilPanel::CoilPanel(QWidget* parent) : QWidget(parent) {
     for (QDoubleSpinBox* box : {former_, wire_, pitch_, bobbin_, al_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &CoilPanel::take);
     connect(useForAll_, &QPushButton::clicked, this, &CoilPanel::useForAllModules);
-    show(settings_);
+    display(settings_);
 }
 
 void CoilPanel::setSettings(const parts::CoilSettings& settings) {
     settings_ = settings;
-    show(settings_);
+    display(settings_);
 }
 
-void CoilPanel::show(const parts::CoilSettings& s) {
+void CoilPanel::display(const parts::CoilSettings& s) {
     showing_ = true;
     form_->setCurrentIndex(form_->findData(int(s.form)));
     former_->setValue(s.formerMm);
@@ -187,6 +189,6 @@ void CoilPanel::take() {
     s.alUnit = toroid::AlUnit(alUnit_->currentData().toInt());
     if (s == settings_) return;
     settings_ = s;
-    show(settings_);
+    display(settings_);
     emit changed();
 }

@@ -42,7 +42,7 @@ signals:
 
 private:
     void take();  // controls → settings, then changed()
-    void show(const parts::CoilSettings& s);
+    void display(const parts::CoilSettings& s);
     void enableForForm();
 
     parts::CoilSettings settings_;
