@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -619,8 +620,8 @@ QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils
         if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
         return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     };
-    // Round-trips through a spreadsheet or strtod: 15 significant digits.
-    auto number = [](double v) { return QString::number(v, 'g', 15); };
+    // The shortest text that reads back as the same double ("5.6e-08", not 5.6000000000000001e-08).
+    auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
     auto optional = [&](const std::optional<double>& v) { return v ? number(*v) : QString(); };
     QString csv = partsListColumns().join(u',') + u'\n';
     for (const PartRow& row : rows) {
