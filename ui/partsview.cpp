@@ -400,7 +400,7 @@ void PartsView::startOverlay() {
     // The curve with standard values, the band of hundreds of draws and the search for the key
     // frequency take tens of milliseconds: they are worked out on another thread, so F3 shows
     // the outputs, the table and the ideal curves at once and the overlay follows.
-    OverlayRequest request{model_->design(), choice(), std::nullopt, overlayJob_};
+    OverlayRequest request{model_->design(), choice(), std::nullopt, overlayJob_, std::nullopt};
     if (settings_.coilLossInResponse) request.coilLoss = coilSettings();
     if (&partsDesign() != &model_->design()) request.built = partsDesign();
     if (overlayRunning_) {
