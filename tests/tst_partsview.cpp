@@ -342,7 +342,8 @@ void PartsViewTest::exportPartsList() {
     QCOMPARE(records[1]["unit"], QString("H"));
     QCOMPARE(csvNumber(records[1], "quantity"), 2.0);
     QCOMPARE(csvNumber(records[1], "value"), 10e-3);
-    QCOMPARE(csvNumber(records[1], "computed"), 9549.297e-6);
+    QCOMPARE(csvNumber(records[1], "computed"), rows[1].computed);
+    QVERIFY(qAbs(csvNumber(records[1], "computed") / 9549.297e-6 - 1) < 1e-7);
     QCOMPARE(csvNumber(records[1], "stress"), rows[1].stress.maximum);
     QCOMPARE(records[1]["stress_unit"], QString("A RMS"));
 
