@@ -98,9 +98,14 @@ QByteArray FormatPartsSettings(const PartsSettings& s, const QByteArray& existin
     file.setValue(kCapacitors, "DCVolts", numberText(s.dcVolts));
     file.setValue(kCoil, "InResponse", s.coilLossInResponse ? "true" : "false");
     file.setValue(kInductors, "Retune", s.snapAndRetune ? "true" : "false");
-    for (const auto& [module, coil] : s.coils)
+    // A module's section is rewritten only when its coil changed: one that reads as the same
+    // coil keeps its text (and whatever else it holds) as it was.
+    const PartsSettings before = ParsePartsSettings(existing);
+    for (const auto& [module, coil] : s.coils) {
+        if (coilSettingsOf(before, module) == coil && before.coils.contains(module)) continue;
         for (const auto& [key, value] : parts::coilSettingsEntries(coil))
             file.setValue(parts::coilSettingsGroup(module), key, value);
+    }
     return file.format();
 }
 

@@ -41,6 +41,7 @@ private slots:
     void readerTakesWhatTheControlsTake_data();
     void readerTakesWhatTheControlsTake();
     void writerKeepsTheFilesOtherEntries();
+    void writerRewritesOnlyAChangedCoil();
 };
 
 void PartsSettingsTest::missingFileGivesDefaults() {
@@ -230,6 +231,22 @@ void PartsSettingsTest::writerKeepsTheFilesOtherEntries() {
              bytes.constData());
     QCOMPARE(LoadPartsSettings(path), s);
     QCOMPARE(FormatPartsSettings(s, bytes), bytes);  // a second save changes nothing
+}
+
+// A module's coil is written when it changed; another module's section, read as the same coil,
+// keeps its text as it was ("12.50", a key of its own).
+void PartsSettingsTest::writerRewritesOnlyAChangedCoil() {
+    const QByteArray file =
+        "[module_03]\nform=single\nformer_mm=12.50\nnote=mine\n\n[module_11]\nform=core\n";
+    PartsSettings s = ParsePartsSettings(file);
+    QCOMPARE(s.coils.size(), std::size_t(2));
+    QCOMPARE(s.coils[2].formerMm, 12.5);
+    s.coils[10].core = "FT-37-43";
+    const QByteArray written = FormatPartsSettings(s, file);
+    QVERIFY2(written.startsWith("[module_03]\nform=single\nformer_mm=12.50\nnote=mine\n\n"),
+             written.constData());
+    QVERIFY2(written.contains("core=FT-37-43\n"), written.constData());
+    QVERIFY(ParsePartsSettings(written) == s);
 }
 
 QTEST_APPLESS_MAIN(PartsSettingsTest)
