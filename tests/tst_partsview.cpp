@@ -410,7 +410,8 @@ void PartsViewTest::coilChoicesPerModule() {
     lowPassT();
     QCOMPARE(panel->settings().core, QString("T-68-2"));
     const PartsSettings saved = LoadPartsSettings(PartsSettingsPath());
-    for (int m = 0; m < 26; ++m) QCOMPARE(coilSettingsOf(saved, ModuleIndex(m)).core, QString("T-68-2"));
+    for (int m = 0; m < 26; ++m)
+        QCOMPARE(coilSettingsOf(saved, ModuleIndex(m)).core, QString("T-68-2"));
 }
 
 // module_03's woofer coil (424.41 µH) wound close on a 10 mm former of 1 mm bare wire is
