@@ -70,13 +70,13 @@ int main(int argc, char* argv[]) {
     pick(parts->inductorSupply(), 1);  // wind to the computed value
     bool ok = true;
 
-    calculate(*w, ModuleNames[0], {"5", "0.05", "3.5", "0"});
+    calculate(*w, commonproc::ModuleNames[0], {"5", "0.05", "3.5", "0"});
     CoilPanel* coil = parts->coilPanel();
     pick(coil->form(), coil->form()->findData(int(parts::CoilForm::Core)));
     pick(coil->core(), coil->core()->findData(QStringLiteral("T-50-2")));
     ok = save(w.get(), folder, "parts-collins-toroid.png") && ok;
 
-    calculate(*w, ModuleNames[2], {"3", "8"});
+    calculate(*w, commonproc::ModuleNames[2], {"3", "8"});
     pick(coil->form(), coil->form()->findData(int(parts::CoilForm::MultiLayer)));
     parts->coilLoss()->setChecked(true);
     settle();
