@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
     pick(coil->form(), coil->form()->findData(int(parts::CoilForm::MultiLayer)));
     parts->coilLoss()->setChecked(true);
     settle();
+    // The coil's columns in view: layers, length, wire, DC resistance, Q.
+    parts->table()->scrollTo(parts->table()->model()->index(1, parts->table()->columnCount() - 1));
     ok = save(w.get(), folder, "parts-crossover-multilayer.png") && ok;
     w->DrawingTabs->setCurrentWidget(w->Response);
     for (int k = 0; k < 1000 && w->Response->partsOverlay().standard.empty(); ++k) settle();
