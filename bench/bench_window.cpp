@@ -5,12 +5,18 @@
 //   F3+Parts/..       the same with the Parts tab in front: its table filled too;
 //   F3+Overlay/..     the Response tab in front, until the parts overlay (standard values,
 //                     tolerance band, note), worked out on another thread, is drawn as well;
+//   F3+PartsWound/..  the Parts tab in front with every inductor wound to its computed value
+//                     on the module's own coil and its resistance in the response: the coil's
+//                     figures (turns, layers, wire, resistance, Q, warnings), the capacitors'
+//                     ratings and currents and the pairs; within one frame (ResponseView::
+//                     kFrameMs) is the aim;
 //   Module/module_NN  another module chosen until its grids and drawing are painted.
 // Settings come from a temporary home (off-line, so no box and no network); the drawings from
 // the source tree.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,6 +28,7 @@
 #include "commonproc.h"
 #include "frmmain.h"
 #include "moduletable.h"
+#include "partsview.h"
 #include "responseview.h"
 
 using namespace commonproc;
@@ -56,11 +63,18 @@ void choose(int index) {
 }
 
 // The tab in front while F3 is pressed: 0 the drawing, 1 Response, 2 Parts; 3 Response, until
-// the parts overlay is drawn as well.
+// the parts overlay is drawn as well; 4 Parts with the inductors wound.
 void pressF3(benchmark::State& state, int index, int mode) {
-    const int tab = mode == 3 ? 1 : mode;
+    const int tab = mode == 3 ? 1 : mode == 4 ? 2 : mode;
     form->DrawingTabs->setCurrentIndex(tab);
     choose(index);
+    if (tab == 2 && form->Parts->inductorSupply()) {
+        QComboBox* supply = form->Parts->inductorSupply();
+        supply->setCurrentIndex(mode == 4 ? 1 : 0);
+        emit supply->activated(supply->currentIndex());
+        form->Parts->coilLoss()->setChecked(mode == 4);
+        settle();
+    }
     const QStringList inputs = inputsFor(index);
     for (int row = 0; row < form->StringGrid1->rowCount(); ++row)
         form->StringGrid1->item(row, 1)->setText(inputs.value(row, "0"));
@@ -87,6 +101,7 @@ void pressF3(benchmark::State& state, int index, int mode) {
             }
     }
     if (outputs->item(0, 1)->text() == "0") state.SkipWithError("F3 did not calculate");
+    if (tab == 2 && form->Parts->table()->rowCount() == 0) state.SkipWithError("no parts shown");
     if (tab == 1 && (!form->Response->plot() || !form->Response->noticeText().isEmpty()))
         state.SkipWithError("no curves drawn");
     form->DrawingTabs->setCurrentIndex(0);
@@ -125,8 +140,9 @@ int main(int argc, char* argv[]) {
     commonproc::ProgramFolder = QStringLiteral(REACTONOMIX_SOURCE_DIR "/");  // the drawings
 
     for (int index = 0; index < kModuleCount; ++index) {
-        const char* prefixes[] = {"F3/", "F3+Response/", "F3+Parts/", "F3+Overlay/"};
-        for (int tab = 0; tab < 4; ++tab)
+        const char* prefixes[] = {"F3/", "F3+Response/", "F3+Parts/", "F3+Overlay/",
+                                  "F3+PartsWound/"};
+        for (int tab = 0; tab < 5; ++tab)
             benchmark::RegisterBenchmark((prefixes[tab] + unitName(index)).c_str(), pressF3, index,
                                          tab)
                 ->Unit(benchmark::kMicrosecond);

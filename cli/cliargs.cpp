@@ -27,6 +27,20 @@ bool TakesInputs(Command command) {
     return command == Command::Calc || command == Command::Netlist ||
            command == Command::Response || command == Command::Parts;
 }
+// The coil entry an option sets ("--former" or "--former=20" sets "former_mm"); empty for
+// another argument.
+QString CoilOptionKey(const QString& argument) {
+    static const std::pair<const char*, const char*> options[] = {
+        {"--coil", "form"},      {"--former", "former_mm"},
+        {"--wire", "wire"},      {"--enamel", "enamel"},
+        {"--pitch", "pitch_mm"}, {"--bobbin", "bobbin_mm"},
+        {"--core", "core"},      {"--al", "al"},
+        {"--al-unit", "al_unit"}};
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    for (const auto& [option, key] : options)
+        if (name == QLatin1String(option)) return QLatin1String(key);
+    return {};
+}
 }  // namespace
 
 QString CommandName(Command command) {
@@ -101,6 +115,30 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
                          .arg(kMaxPower)
                          .arg(text,
                               QLatin1String(text.size() > kMaxTextLength ? kOverLongNote : "")));
+        } else if (const auto key = CoilOptionKey(a); !key.isEmpty()) {
+            const qsizetype eq = a.indexOf(QLatin1Char('='));
+            const QString name = eq < 0 ? a : a.left(eq);
+            const QString text = eq >= 0                    ? a.mid(eq + 1)
+                                 : i + 1 < arguments.size() ? arguments[++i]
+                                                            : QString();
+            if (text.isEmpty()) fail(QStringLiteral("%1 needs a value").arg(name));
+            if (key == QLatin1String("wire")) {
+                // "AWG18", "swg 20", or a copper diameter in millimetres ("0.5", "0.5mm").
+                QString t = text.trimmed().toLower();
+                QString gauge = QStringLiteral("mm");
+                for (const char* g : {"awg", "swg"})
+                    if (t.startsWith(QLatin1String(g))) {
+                        gauge = QLatin1String(g);
+                        t = t.mid(3).trimmed();
+                    }
+                if (gauge == QLatin1String("mm") && t.endsWith(QLatin1String("mm"))) t.chop(2);
+                inv.coil.append({QStringLiteral("gauge"), gauge});
+                inv.coil.append({key, t.trimmed()});
+            } else {
+                inv.coil.append({key, text});
+            }
+        } else if (a == QLatin1String("--wind")) {
+            inv.wind = true;
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (inv.command == Command::None) {
@@ -130,6 +168,9 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             fail(QStringLiteral("%1: --csv belongs to calc").arg(CommandName(inv.command)));
         else if (inv.points != 0 && inv.command != Command::Response)
             fail(QStringLiteral("%1: --points belongs to response").arg(CommandName(inv.command)));
+        else if ((!inv.coil.isEmpty() || inv.wind) && inv.command != Command::Parts)
+            fail(QStringLiteral("%1: the coil's options belong to parts")
+                     .arg(CommandName(inv.command)));
         else if ((!inv.series.isEmpty() || inv.power != 0) && inv.command != Command::Parts)
             fail(QStringLiteral("%1: --series and --power belong to parts")
                      .arg(CommandName(inv.command)));

@@ -39,6 +39,13 @@ struct Invocation {
     double power = 0;         // parts --power W; 0 for the Parts tab's default
     QString module;           // MODULE as typed
     QStringList assignments;  // SYMBOL=VALUE as typed, in order
+
+    // parts: how the coils are wound, as the parts settings file's coil entries ("form",
+    // "former_mm", "gauge", "wire", "enamel", "pitch_mm", "bobbin_mm", "core", "al",
+    // "al_unit"), from --coil, --former, --wire, --enamel, --pitch, --bobbin, --core, --al and
+    // --al-unit as typed; and --wind: inductors wound to their computed value, not bought.
+    QList<std::pair<QString, QString>> coil;
+    bool wind = false;
 };
 
 struct ParsedArguments {

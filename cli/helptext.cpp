@@ -18,8 +18,8 @@ constexpr char kProgramHelp[] =
     "                               the sized circuit as a SPICE netlist\n"
     "  response MODULE SYMBOL=VALUE... [--points N]\n"
     "                               the sized circuit's frequency response as CSV\n"
-    "  parts MODULE SYMBOL=VALUE... [--series E12] [--power W]\n"
-    "                               the parts list: standard values and ratings, as CSV\n"
+    "  parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [coil options]\n"
+    "                               the parts list: values, ratings and coils, as CSV\n"
     "\n"
     "MODULE is a module's number, 1 to 26 (as in module_01 ... module_26), or its exact name.\n"
     "\n"
@@ -80,16 +80,32 @@ constexpr char kResponseHelp[] =
     "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
     "                without it, 50 points per decade as in the netlist's sweep\n";
 constexpr char kPartsHelp[] =
-    "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [--json]\n"
+    "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W]\n"
+    "           [--wind] [--coil FORM] [--former MM] [--wire SIZE] [--enamel GRADE]\n"
+    "           [--pitch MM] [--bobbin MM] [--core NAME] [--al AL] [--al-unit UNIT] [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the parts list of the drawn circuit as\n"
-    "CSV: symbol, quantity, standard value with its unit, tolerance (5 %) and rating (the peak\n"
-    "voltage across a capacitor or the RMS current through an inductor, the largest over the\n"
-    "plotted range, at the stated power). RF or audio figures only: a DC voltage comes on top.\n"
+    "CSV, every figure a plain number in SI units: the value built and the computed one, the\n"
+    "tolerance, two standard parts that come closer than one (when the nearest misses by more\n"
+    "than the tolerance), the stress (the peak voltage across a capacitor or the RMS current\n"
+    "through an inductor, the largest over the plotted range, at the stated power), the rating\n"
+    "to order, a capacitor's RF current and dielectric, and a wound coil's turns, layers,\n"
+    "length, wire length and mass, DC resistance, Q and self-resonance, with its warnings.\n"
     "\n"
     "  --series NAME  standard values from exact, E6, E12, E24, E48, E96 or E192 (default E12)\n"
     "  --power W      power in watts (default 100): delivered to the load of a section, or\n"
-    "                 the amplifier's power into the drivers' Z of a crossover\n";
+    "                 the amplifier's power into the drivers' Z of a crossover\n"
+    "  --wind         wind the inductors to their computed value instead of buying them\n"
+    "  --coil FORM    single (air-core single layer), multi (multi-layer on a bobbin) or\n"
+    "                 core (a ring core); the module's own choice by default\n"
+    "  --former MM    former (single layer) or bobbin core (multi-layer) diameter\n"
+    "  --wire SIZE    copper diameter in mm (0.5), or AWG18, SWG20\n"
+    "  --enamel GRADE bare, grade1 or grade2\n"
+    "  --pitch MM     turn spacing of a single layer; 0 is close-wound\n"
+    "  --bobbin MM    winding width of a multi-layer coil\n"
+    "  --core NAME    a ring core of the table (T-50-2, FT-37-43)\n"
+    "  --al AL        a core's AL when no --core is named, in --al-unit: nH/t2 (default),\n"
+    "                 uH/100t (iron-powder catalogues) or mH/1000t (ferrite catalogues)\n";
 }  // namespace
 
 const char* HelpText(Command command) {

@@ -13,6 +13,7 @@
 #include "analysis.h"
 #include "batch.h"
 #include "calculation.h"
+#include "capacitors.h"
 #include "circuit.h"
 #include "cliargs.h"
 #include "csv.h"
@@ -288,16 +289,33 @@ Outcome Parts(int index, const Invocation& inv) {
     const circuit::Design& design = c.calculation.design;
     if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
 
-    // The Parts tab's defaults: both kinds from one series, ±5 %, 100 W, an air-core coil.
+    // The Parts tab's defaults: both kinds from one series, ±5 %, 100 W; the module's own coil
+    // unless the options say otherwise.
+    const QStringList refused = parts::refusedCoilEntries(inv.coil);
+    if (!refused.isEmpty()) {
+        QStringList typed;
+        for (const auto& [key, value] : inv.coil)
+            if (refused.contains(key)) typed << QStringLiteral("%1 \"%2\"").arg(key, value);
+        return Failure(kExitUsage, "usage",
+                       QStringLiteral("parts: the coil cannot be wound with %1")
+                           .arg(typed.join(QStringLiteral(", "))));
+    }
+    QMap<QString, QString> entries;
+    for (const auto& [key, value] : inv.coil) entries.insert(key, value);
+    const parts::CoilSettings coils =
+        parts::coilSettingsFrom(entries, parts::defaultCoilSettings(ModuleIndex(index)));
     parts::Choice choice;
     choice.capacitorSeries = choice.inductorSeries = *series;
+    if (inv.wind) choice.inductorSupply = parts::Supply::Wind;
     const double watts = inv.power > 0 ? inv.power : kDefaultPower;
-    const std::vector<parts::PartRow> rows =
-        parts::partRows(design, choice, watts, parts::Winding{});
+    const std::vector<parts::PartRow> rows = parts::partRows(design, choice, watts, coils);
 
     Outcome o;
-    o.out = parts::partsListCsv(rows).toUtf8();
+    o.out = parts::partsListCsv(rows, coils).toUtf8();
     if (inv.json) {
+        auto optional = [](const std::optional<double>& v) {
+            return v ? QJsonValue(*v) : QJsonValue();
+        };
         QJsonArray list;
         for (const parts::PartRow& row : rows) {
             const bool capacitor = row.type == circuit::ElementType::Capacitor;
@@ -316,13 +334,48 @@ Outcome Parts(int index, const Invocation& inv) {
                                              {"maximum", row.stress.maximum},
                                              {"maximumHz", row.stress.maximumHz}};
             if (row.turns) item["turns"] = *row.turns;
+            item["built"] = row.built;
+            item["pair"] =
+                row.pair ? QJsonValue(QJsonArray{row.pair->first, row.pair->second}) : QJsonValue();
+            QJsonArray warnings;
+            for (const QString& w : parts::partWarnings(row)) warnings.append(w);
+            item["warnings"] = warnings;
+            if (capacitor) {
+                item["ratingVolts"] = optional(row.ratingVolts);
+                item["currentA"] =
+                    row.current.computed ? QJsonValue(row.current.maximum) : QJsonValue();
+                item["dielectric"] = parts::dielectricText(row.dielectric);
+            } else {
+                item["supply"] = row.supply == parts::Supply::Wind ? "wind" : "buy";
+            }
+            if (row.coil && row.coil->valid) {
+                const coil::Result& c = *row.coil;
+                item["coil"] = QJsonObject{{"turns", c.turns},
+                                           {"layers", c.layers},
+                                           {"turnsPerLayer", c.turnsPerLayer},
+                                           {"lengthMm", c.lengthMm},
+                                           {"depthMm", c.depthMm},
+                                           {"outerDiameterMm", c.outerDiameterMm},
+                                           {"wireLengthM", c.wireLengthM},
+                                           {"massGrams", c.massGrams},
+                                           {"dcOhms", c.dcOhms},
+                                           {"acOhms", optional(c.acOhms)},
+                                           {"q", optional(c.q)},
+                                           {"selfCapacitancePf", optional(c.selfCapacitancePf)},
+                                           {"selfResonanceHz", optional(c.selfResonanceHz)},
+                                           {"largestWireMm", optional(c.largestWireMm)}};
+            }
             list.append(item);
         }
+        QJsonObject coilJson;
+        for (const auto& [key, value] : parts::coilSettingsEntries(coils)) coilJson[key] = value;
+        coilJson["winding"] = parts::windingText(coils);
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
                   {"outputs", Outputs(c.calculation, nullptr)},
                   {"series", eseries::seriesName(*series)},
                   {"power", watts},
+                  {"coil", coilJson},
                   {"parts", list}};
     }
     return o;

@@ -54,6 +54,10 @@ QStringList TranslationCandidates(const QStringList& arguments, const QString& l
     return candidates;
 }
 
+QString LoadedLanguage() {
+    return ownCatalogue ? ownCatalogue->language() : QString();
+}
+
 void LoadTranslations(QCoreApplication& app, const QStringList& arguments) {
     LoadTranslations(app, arguments, QCoreApplication::applicationDirPath());
 }

@@ -14,5 +14,8 @@ void LoadTranslations(QCoreApplication& app, const QStringList& arguments);
 void LoadTranslations(QCoreApplication& app, const QStringList& arguments,
                       const QString& programFolder);
 
+// The language of the catalogue installed ("hu_HU"), empty while English stays.
+QString LoadedLanguage();
+
 // The language codes to try, most specific first: "hu_HU.UTF-8" gives "hu_HU", "hu".
 QStringList TranslationCandidates(const QStringList& arguments, const QString& langVariable);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 
@@ -82,6 +83,16 @@ int moduleIndexOf(const QString& name, const QString* names, int count) {
 
 QString drawingFileName(int moduleIndex) {
     return QStringLiteral("module_%1.png").arg(moduleIndex + 1, 2, 10, QLatin1Char('0'));
+}
+
+QStringList drawingCandidates(int moduleIndex, const QString& language) {
+    const QString file = drawingFileName(moduleIndex);
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z]{2})?$"));
+    if (!code.match(language).hasMatch()) return {file};
+    QStringList candidates{language + u'/' + file};
+    const QString base = language.section(u'_', 0, 0);
+    if (base != language) candidates << base + u'/' + file;
+    return candidates << file;
 }
 
 QStringList dialogFilters(const QString& pairs) {

@@ -46,6 +46,13 @@ int moduleIndexOf(const QString& name, const QString* names, int count);
 // "module_NN.png" for the module with this index (NN = index + 1, two digits at least).
 QString drawingFileName(int moduleIndex);
 
+// Where a module's drawing is looked for under the figures folder, in order: the drawing set of
+// the window's language ("hu_HU/module_03.png", then "hu/module_03.png": its words, amplifier,
+// tweeter, woofer, in that language), then the English set ("module_03.png"). `language` is
+// the catalogue's ("hu_HU", "hu"), empty for English; anything but letters and one "_" in it is
+// no language and gives the English set alone.
+QStringList drawingCandidates(int moduleIndex, const QString& language);
+
 // Turns "label|pattern|label|pattern|" into file-dialog filters "label (pattern)". A pattern
 // "*.*" means every file, which is "*" here.
 QStringList dialogFilters(const QString& pairs);

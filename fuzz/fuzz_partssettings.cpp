@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(shown(first.formerDiameter, kFormerRange));
     FUZZ_CHECK(shown(first.wireDiameter, kWireRange));
     FUZZ_CHECK(shown(first.al, kAlRange));
+    FUZZ_CHECK(shown(first.dcVolts, kDcVoltsRange));
 
     // The INI layer alone: what it read, written, reads back the same.
     const ini::Document document = ini::Document::parse(content);

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>CoilPanel</name>
+    <message>
+        <source>air-core, single layer</source>
+        <translation>légmagos, egyrétegű</translation>
+    </message>
+    <message>
+        <source>air-core, multi-layer on a bobbin</source>
+        <translation>légmagos, többrétegű, csévetesten</translation>
+    </message>
+    <message>
+        <source>on a ring core</source>
+        <translation>gyűrűmagon</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>bare</source>
+        <translation>csupasz</translation>
+    </message>
+    <message>
+        <source>enamel grade 1</source>
+        <translation>zománc, 1. fokozat</translation>
+    </message>
+    <message>
+        <source>enamel grade 2</source>
+        <translation>zománc, 2. fokozat</translation>
+    </message>
+    <message>
+        <source>close-wound</source>
+        <translation>szorosan tekercselve</translation>
+    </message>
+    <message>
+        <source>typed AL</source>
+        <translation>megadott AL</translation>
+    </message>
+    <message>
+        <source>nH/turn²</source>
+        <translation>nH/menet²</translation>
+    </message>
+    <message>
+        <source>µH/100 turns</source>
+        <translation>µH/100 menet</translation>
+    </message>
+    <message>
+        <source>mH/1000 turns</source>
+        <translation>mH/1000 menet</translation>
+    </message>
+    <message>
+        <source>Use for all modules</source>
+        <translation>Minden modulhoz</translation>
+    </message>
+    <message>
+        <source>Coils:</source>
+        <translation>Tekercsek:</translation>
+    </message>
+    <message>
+        <source>former Ø</source>
+        <translation>csévetest Ø</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>huzal</translation>
+    </message>
+    <message>
+        <source>pitch</source>
+        <translation>menetemelkedés</translation>
+    </message>
+    <message>
+        <source>bobbin length</source>
+        <translation>csévehossz</translation>
+    </message>
+    <message>
+        <source>core</source>
+        <translation>mag</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>AL</translation>
+    </message>
+</context>
+<context>
     <name>PartsView</name>
     <message>
         <source>Cannot read the parts settings file!</source>
@@ -10,18 +93,6 @@
     <message>
         <source>Cannot write the parts settings file!</source>
         <translation>Az alkatrész-beállítások fájlja nem írható!</translation>
-    </message>
-    <message>
-        <source>air-core coil, close-wound</source>
-        <translation>légmagos tekercs, szorosan tekercselve</translation>
-    </message>
-    <message>
-        <source>on a core</source>
-        <translation>magon</translation>
-    </message>
-    <message>
-        <source> nH/turn²</source>
-        <translation> nH/menet²</translation>
     </message>
     <message>
         <source>Capacitors:</source>
@@ -38,22 +109,6 @@
     <message>
         <source>Power:</source>
         <translation>Teljesítmény:</translation>
-    </message>
-    <message>
-        <source>Coils:</source>
-        <translation>Tekercselés:</translation>
-    </message>
-    <message>
-        <source>former Ø</source>
-        <translation>csévetest Ø</translation>
-    </message>
-    <message>
-        <source>wire Ø</source>
-        <translation>huzal Ø</translation>
-    </message>
-    <message>
-        <source>AL</source>
-        <translation>AL</translation>
     </message>
     <message>
         <source>Part</source>
@@ -118,6 +173,74 @@
     <message>
         <source> at %1</source>
         <translation> %1-nél</translation>
+    </message>
+    <message>
+        <source>buy at standard values</source>
+        <translation>szabványos értékben vásárolva</translation>
+    </message>
+    <message>
+        <source>wind to the computed value</source>
+        <translation>a számított értékre tekercselve</translation>
+    </message>
+    <message>
+        <source>coil resistance in the response</source>
+        <translation>a tekercsek ellenállása a válaszban</translation>
+    </message>
+    <message>
+        <source>snap capacitors, re-tune inductors</source>
+        <translation>szabványos kondenzátorok, újrahangolt tekercsek</translation>
+    </message>
+    <message>
+        <source>DC across capacitors:</source>
+        <translation>egyenfeszültség a kondenzátorokon:</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pár</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Rendelés</translation>
+    </message>
+    <message>
+        <source>RF current</source>
+        <translation>RF áram</translation>
+    </message>
+    <message>
+        <source>Dielectric</source>
+        <translation>Dielektrikum</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Rétegek</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Wire</source>
+        <translation>Huzal</translation>
+    </message>
+    <message>
+        <source>DC resistance</source>
+        <translation>DC ellenállás</translation>
+    </message>
+    <message>
+        <source>Q / self-resonance</source>
+        <translation>Q / önrezonancia</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Figyelmeztetések</translation>
+    </message>
+    <message>
+        <source>Re-tuned: the key frequencies within %1 % of the exact design.</source>
+        <translation>Újrahangolva: a fő frekvenciák a pontos tervtől legfeljebb %1 %-kal térnek el.</translation>
+    </message>
+    <message>
+        <source>Re-tuning cannot keep the key frequencies within 1 %.</source>
+        <translation>Az újrahangolás nem tudja a fő frekvenciákat 1 %-on belül tartani.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +869,105 @@ Ez a program szabad szoftver, a GNU General Public License
     <message>
         <source>No physical circuit: the inductor %1 would be %2; an inductance must be positive.</source>
         <translation>Nincs megépíthető áramkör: az %1 tekercs értéke %2 lenne; az induktivitásnak pozitívnak kell lennie.</translation>
+    </message>
+</context>
+<context>
+    <name>drivers</name>
+    <message>
+        <source>tweeter</source>
+        <translation>magassugárzó</translation>
+    </message>
+    <message>
+        <source>woofer</source>
+        <translation>mélysugárzó</translation>
+    </message>
+    <message>
+        <source>%1: Re must be a positive number of ohms.</source>
+        <translation>%1: Re csak pozitív ohmérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Le must be zero or a positive number of henries.</source>
+        <translation>%1: Le csak nulla vagy pozitív henryérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: R2 must be a positive number of ohms.</source>
+        <translation>%1: R2 csak pozitív ohmérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: L2 must be zero or a positive number of henries.</source>
+        <translation>%1: L2 csak nulla vagy pozitív henryérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: fs must be a positive frequency.</source>
+        <translation>%1: fs csak pozitív frekvencia lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Qms must be a positive number.</source>
+        <translation>%1: Qms csak pozitív szám lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Qes must be a positive number.</source>
+        <translation>%1: Qes csak pozitív szám lehet.</translation>
+    </message>
+    <message>
+        <source>%1: no impedance data (a .zma file) was read.</source>
+        <translation>%1: nincs beolvasott impedanciaadat (.zma fájl).</translation>
+    </message>
+    <message>
+        <source>%1: the response must come from a response file (.frd).</source>
+        <translation>%1: a frekvenciamenetnek frekvenciamenet-fájlból (.frd) kell származnia.</translation>
+    </message>
+    <message>
+        <source>The L-pad&apos;s attenuation must be from 0 to %1 dB.</source>
+        <translation>Az L-tag csillapítása 0 és %1 dB között lehet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is missing, not a regular file, or not readable.</source>
+        <translation>A fájl nem olvasható: nem létezik, nem közönséges fájl, vagy nincs rá olvasási jog.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>A fájl nagyobb %1 MB-nál.</translation>
+    </message>
+    <message>
+        <source>Line %1: a control character; this is not a text file.</source>
+        <translation>%1. sor: vezérlőkarakter; ez nem szövegfájl.</translation>
+    </message>
+    <message>
+        <source>Line %1: a decimal comma; write numbers with a decimal point (6.2, not 6,2).</source>
+        <translation>%1. sor: tizedesvessző; a számokat tizedesponttal írja (6.2, nem 6,2).</translation>
+    </message>
+    <message>
+        <source>Line %1: fewer than three columns (frequency, value, phase).</source>
+        <translation>%1. sor: háromnál kevesebb oszlop (frekvencia, érték, fázis).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not a number.</source>
+        <translation>%1. sor, %2. oszlop: nem szám.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the number is infinite or out of range.</source>
+        <translation>%1. sor, %2. oszlop: a szám végtelen vagy kívül esik a tartományon.</translation>
+    </message>
+    <message>
+        <source>Line %1: the frequency is not positive.</source>
+        <translation>%1. sor: a frekvencia nem pozitív.</translation>
+    </message>
+    <message>
+        <source>Line %1: the impedance is not positive.</source>
+        <translation>%1. sor: az impedancia nem pozitív.</translation>
+    </message>
+    <message>
+        <source>Line %1: the frequency is not higher than on the data line before.</source>
+        <translation>%1. sor: a frekvencia nem nagyobb, mint az előző adatsorban.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than %2 data lines.</source>
+        <translation>%1. sor: több mint %2 adatsor.</translation>
+    </message>
+    <message>
+        <source>The file holds fewer than two data lines.</source>
+        <translation>A fájlban kettőnél kevesebb adatsor van.</translation>
     </message>
 </context>
 <context>
@@ -1790,105 +2012,6 @@ Ez a program szabad szoftver, a GNU General Public License
     <message>
         <source>The input-side parts are rated at least for the %1 RMS at which %2 = %3 would take %4 W.</source>
         <translation>A bemeneti oldal alkatrészei legalább arra a %1 effektív feszültségre vannak méretezve, amelyen a %2 = %3 %4 W-ot venne fel.</translation>
-    </message>
-</context>
-<context>
-    <name>drivers</name>
-    <message>
-        <source>tweeter</source>
-        <translation>magassugárzó</translation>
-    </message>
-    <message>
-        <source>woofer</source>
-        <translation>mélysugárzó</translation>
-    </message>
-    <message>
-        <source>%1: Re must be a positive number of ohms.</source>
-        <translation>%1: Re csak pozitív ohmérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Le must be zero or a positive number of henries.</source>
-        <translation>%1: Le csak nulla vagy pozitív henryérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: R2 must be a positive number of ohms.</source>
-        <translation>%1: R2 csak pozitív ohmérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: L2 must be zero or a positive number of henries.</source>
-        <translation>%1: L2 csak nulla vagy pozitív henryérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: fs must be a positive frequency.</source>
-        <translation>%1: fs csak pozitív frekvencia lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Qms must be a positive number.</source>
-        <translation>%1: Qms csak pozitív szám lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Qes must be a positive number.</source>
-        <translation>%1: Qes csak pozitív szám lehet.</translation>
-    </message>
-    <message>
-        <source>%1: no impedance data (a .zma file) was read.</source>
-        <translation>%1: nincs beolvasott impedanciaadat (.zma fájl).</translation>
-    </message>
-    <message>
-        <source>%1: the response must come from a response file (.frd).</source>
-        <translation>%1: a frekvenciamenetnek frekvenciamenet-fájlból (.frd) kell származnia.</translation>
-    </message>
-    <message>
-        <source>The L-pad&apos;s attenuation must be from 0 to %1 dB.</source>
-        <translation>Az L-tag csillapítása 0 és %1 dB között lehet.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: it is missing, not a regular file, or not readable.</source>
-        <translation>A fájl nem olvasható: nem létezik, nem közönséges fájl, vagy nincs rá olvasási jog.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>A fájl nagyobb %1 MB-nál.</translation>
-    </message>
-    <message>
-        <source>Line %1: a control character; this is not a text file.</source>
-        <translation>%1. sor: vezérlőkarakter; ez nem szövegfájl.</translation>
-    </message>
-    <message>
-        <source>Line %1: a decimal comma; write numbers with a decimal point (6.2, not 6,2).</source>
-        <translation>%1. sor: tizedesvessző; a számokat tizedesponttal írja (6.2, nem 6,2).</translation>
-    </message>
-    <message>
-        <source>Line %1: fewer than three columns (frequency, value, phase).</source>
-        <translation>%1. sor: háromnál kevesebb oszlop (frekvencia, érték, fázis).</translation>
-    </message>
-    <message>
-        <source>Line %1, column %2: not a number.</source>
-        <translation>%1. sor, %2. oszlop: nem szám.</translation>
-    </message>
-    <message>
-        <source>Line %1, column %2: the number is infinite or out of range.</source>
-        <translation>%1. sor, %2. oszlop: a szám végtelen vagy kívül esik a tartományon.</translation>
-    </message>
-    <message>
-        <source>Line %1: the frequency is not positive.</source>
-        <translation>%1. sor: a frekvencia nem pozitív.</translation>
-    </message>
-    <message>
-        <source>Line %1: the impedance is not positive.</source>
-        <translation>%1. sor: az impedancia nem pozitív.</translation>
-    </message>
-    <message>
-        <source>Line %1: the frequency is not higher than on the data line before.</source>
-        <translation>%1. sor: a frekvencia nem nagyobb, mint az előző adatsorban.</translation>
-    </message>
-    <message>
-        <source>Line %1: more than %2 data lines.</source>
-        <translation>%1. sor: több mint %2 adatsor.</translation>
-    </message>
-    <message>
-        <source>The file holds fewer than two data lines.</source>
-        <translation>A fájlban kettőnél kevesebb adatsor van.</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,38 @@ CoilSettings coilSettingsFrom(const QMap<QString, QString>& entries, const CoilS
     return s;
 }
 
+QStringList refusedCoilEntries(const QList<std::pair<QString, QString>>& entries) {
+    // Two starting points that differ in every entry: an entry that is taken changes at least
+    // one of them; one that is refused changes neither.
+    const CoilSettings a;
+    CoilSettings b;
+    b.form = CoilForm::Core;
+    b.formerMm = 77;
+    b.gauge = wire::Gauge::Swg;
+    b.wireSize = 30;
+    b.enamel = wire::Enamel::Bare;
+    b.pitchMm = 3;
+    b.bobbinMm = 55;
+    b.flangeMm = 99;
+    b.core = QStringLiteral("T-50-2");
+    b.al = 7;
+    b.alUnit = toroid::AlUnit::MicrohenryPer100Turns;
+    QStringList refused;
+    QString gauge;
+    for (const auto& [key, value] : entries) {
+        QMap<QString, QString> one{{key, value}};
+        if (key == QLatin1String("gauge")) {
+            gauge = value;  // taken or refused with its wire
+            continue;
+        }
+        if (key == QLatin1String("wire") && !gauge.isEmpty()) one.insert("gauge", gauge);
+        if (coilSettingsFrom(one, a) == a && coilSettingsFrom(one, b) == b &&
+            !refused.contains(key))
+            refused << key;
+    }
+    return refused;
+}
+
 std::optional<wire::Wire> wireOf(const CoilSettings& s) {
     return wire::wireOf(s.gauge, s.wireSize, s.enamel);
 }

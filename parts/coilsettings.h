@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "circuitmodule.h"
@@ -49,6 +50,11 @@ QList<std::pair<QString, QString>> coilSettingsEntries(const CoilSettings& s);
 // gauge does not list, a core not in the table, a length outside 0.01 mm … 10 m, an AL outside
 // (0, 10⁶]) keeps `fallback`'s value for that entry.
 CoilSettings coilSettingsFrom(const QMap<QString, QString>& entries, const CoilSettings& fallback);
+
+// The entries coilSettingsFrom would not take (each key once, in the order given): for a
+// command line, where a choice silently left at its default would be a wrong coil. A "wire"
+// entry is judged with the "gauge" entry given before it.
+QStringList refusedCoilEntries(const QList<std::pair<QString, QString>>& entries);
 
 // The wire the settings name; none for a gauge number the table does not list.
 std::optional<wire::Wire> wireOf(const CoilSettings& s);

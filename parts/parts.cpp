@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -554,18 +555,107 @@ QString ratingConditions(const Design& d, double watts, QChar point) {
     return text;
 }
 
-QString partsListCsv(const std::vector<PartRow>& rows) {
+QStringList partWarnings(const PartRow& row) {
+    QStringList texts;
+    if (row.type == ElementType::Inductor && row.supply == Supply::Wind && row.coil)
+        for (const coil::Warning w : row.coil->warnings) texts << coil::warningText(w);
+    return texts;
+}
+
+QString windingText(const CoilSettings& coils) {
+    const auto mm = [](double v) { return QString::number(v, 'g', 4) + QStringLiteral(" mm"); };
+    QString wireText = coils.gauge == wire::Gauge::Metric
+                           ? mm(coils.wireSize)
+                           : wire::gaugeName(coils.gauge).toUpper() + u' ' +
+                                 QString::number(coils.wireSize, 'g', 4);
+    wireText += u' ' + wire::enamelName(coils.enamel);
+    switch (coils.form) {
+        case CoilForm::SingleLayer:
+            return QStringLiteral("single layer; %1 former; %2; %3")
+                .arg(mm(coils.formerMm), wireText,
+                     coils.pitchMm > 0 ? mm(coils.pitchMm) + QStringLiteral(" pitch")
+                                       : QStringLiteral("close-wound"));
+        case CoilForm::MultiLayer:
+            return QStringLiteral("multi-layer; %1 core; %2 bobbin; %3")
+                .arg(mm(coils.formerMm), mm(coils.bobbinMm), wireText);
+        case CoilForm::Core:
+            if (!coils.core.isEmpty()) return coils.core + QStringLiteral("; ") + wireText;
+            return QStringLiteral("AL %1 %2; %3")
+                .arg(QString::number(coils.al, 'g', 6), toroid::alUnitName(coils.alUnit), wireText);
+    }
+    return {};
+}
+
+QStringList partsListColumns() {
+    return {"symbol",
+            "quantity",
+            "unit",
+            "value",
+            "computed",
+            "tolerance_percent",
+            "supply",
+            "pair_first",
+            "pair_second",
+            "stress",
+            "stress_unit",
+            "rating",
+            "rating_unit",
+            "current_a",
+            "dielectric",
+            "turns",
+            "layers",
+            "coil_length_mm",
+            "coil_outer_mm",
+            "wire_length_m",
+            "wire_mass_g",
+            "dc_resistance_ohm",
+            "q",
+            "self_resonance_hz",
+            "winding",
+            "warnings"};
+}
+
+QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils) {
     auto field = [](QString text) {
-        if (!text.contains(u',') && !text.contains(u'"')) return text;
+        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')) return text;
         return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     };
-    QString csv = QStringLiteral("symbol,quantity,value,tolerance,rating\n");
+    // The shortest text that reads back as the same double ("5.6e-08", not 5.6000000000000001e-08).
+    auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+    auto optional = [&](const std::optional<double>& v) { return v ? number(*v) : QString(); };
+    QString csv = partsListColumns().join(u',') + u'\n';
     for (const PartRow& row : rows) {
-        const QString unit = row.type == ElementType::Capacitor ? "F" : "H";
-        csv += field(row.symbol) + u',' + QString::number(row.count) + u',' +
-               field(valueText(row.standard, unit)) + u',' +
-               field(QString::number(row.tolerancePercent, 'g', 4) + " %") + u',' +
-               field(ratingText(row)) + u'\n';
+        const bool capacitor = row.type == ElementType::Capacitor;
+        const bool wound = !capacitor && row.supply == Supply::Wind;
+        const std::optional<coil::Result> c =
+            wound && row.coil && row.coil->valid ? row.coil : std::nullopt;
+        const double rating = ratingValue(row);
+        QStringList f;
+        f << field(row.symbol) << QString::number(row.count) << (capacitor ? "F" : "H")
+          << (row.hasStandard || wound ? number(row.built) : QString()) << number(row.computed)
+          << number(row.tolerancePercent) << (wound ? "wind" : "buy")
+          << (row.pair ? number(row.pair->first) : QString())
+          << (row.pair ? number(row.pair->second) : QString())
+          << (row.stress.computed ? number(row.stress.maximum) : QString())
+          << (row.stress.computed ? (capacitor ? "V peak" : "A RMS") : QString());
+        if (capacitor) {
+            f << optional(row.ratingVolts) << (row.ratingVolts ? "V" : "")
+              << (row.current.computed ? number(row.current.maximum) : QString())
+              << field(dielectricText(row.dielectric));
+        } else {
+            f << (rating > 0 ? number(rating) : QString()) << (rating > 0 ? "A RMS" : "") << ""
+              << "";
+        }
+        if (c) {
+            f << number(c->turns) << QString::number(c->layers) << number(c->lengthMm)
+              << number(c->outerDiameterMm) << number(c->wireLengthM) << number(c->massGrams)
+              << number(c->dcOhms) << optional(c->q) << optional(c->selfResonanceHz)
+              << field(windingText(coils));
+        } else {
+            for (int k = 0; k < 10; ++k) f << QString();
+        }
+        f << field(partWarnings(row).join(QStringLiteral("; ")));
+        csv += f.join(u',') + u'\n';
     }
     return csv;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -193,8 +194,28 @@ QString ratingText(const PartRow& row, QChar point = u'.');
 // matching network the input-side floor.
 QString ratingConditions(const circuit::Design& d, double watts, QChar point = u'.');
 
-// The bill of materials as CSV with "." decimals: a header line, then
-// symbol, quantity, value, tolerance, rating for each part.
-QString partsListCsv(const std::vector<PartRow>& rows);
+// What a builder must know about a part before ordering or winding it, in the user's
+// language: the coil's warnings; empty when there is none.
+QStringList partWarnings(const PartRow& row);
+
+// How the coils are wound, in a few words without commas: "multi-layer; 20 mm core; 20 mm
+// bobbin; AWG 18 grade1", "T-50-2; AWG 24 grade1", "AL 4.9 nH/t2; 0.5 mm grade1".
+QString windingText(const CoilSettings& coils);
+
+// The parts list's columns, in order: "symbol", "quantity", "unit" (F or H), "value" (the value
+// the built circuit holds), "computed", "tolerance_percent", "supply" (buy or wind),
+// "pair_first", "pair_second" (two standard parts closer than one, parallel capacitors or
+// series inductors), "stress", "stress_unit" ("V peak" or "A RMS"), "rating" (the figure to
+// order: a capacitor's voltage class, an inductor's current), "rating_unit", "current_a" (the
+// RMS current through a capacitor), "dielectric", "turns", "layers", "coil_length_mm",
+// "coil_outer_mm", "wire_length_m", "wire_mass_g", "dc_resistance_ohm", "q",
+// "self_resonance_hz", "winding", "warnings" (joined by "; ").
+QStringList partsListColumns();
+
+// The bill of materials as CSV: the header of partsListColumns, then a line per part. Every
+// figure is a plain number in SI units (farads, henries, volts, amperes, ohms, hertz; lengths
+// in the unit their column names) with "." decimals, so a spreadsheet can sum and sort it; a
+// figure the part does not have is an empty field. `coils` says how wound coils are wound.
+QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils = {});
 
 }  // namespace parts

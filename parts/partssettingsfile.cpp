@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "inifile.h"
+#include "modulelist.h"
 
 namespace {
 
@@ -59,6 +60,26 @@ PartsSettings ParsePartsSettings(const QByteArray& bytes) {
     s.formerDiameter = number(file, kCoil, "FormerDiameter", d.formerDiameter, kFormerRange);
     s.wireDiameter = number(file, kCoil, "WireDiameter", d.wireDiameter, kWireRange);
     s.al = number(file, kCoil, "AL", d.al, kAlRange);
+    s.windInductors = file.value(kInductors, "Supply") == QLatin1String("wind");
+    s.dcVolts = number(file, kCapacitors, "DCVolts", d.dcVolts, kDcVoltsRange);
+    s.coilLossInResponse = flag(file, kCoil, "InResponse", d.coilLossInResponse);
+    s.snapAndRetune = flag(file, kInductors, "Retune", d.snapAndRetune);
+    for (std::size_t m = 0; m < std::size(commonproc::kModuleList); ++m) {
+        const auto index = ModuleIndex(m);
+        const QString group = parts::coilSettingsGroup(index);
+        for (const ini::Section& section : file.sections()) {
+            if (section.name != group) continue;
+            // The section may hold another version's choices for the module: only a section
+            // with a coil's key says how its coils are wound.
+            QMap<QString, QString> entries;
+            for (const ini::Entry& e : section.entries) entries.insert(e.key, e.value);
+            const auto keys = parts::coilSettingsEntries(parts::CoilSettings{});
+            if (std::none_of(keys.begin(), keys.end(),
+                             [&](const auto& key) { return entries.contains(key.first); }))
+                continue;
+            s.coils[index] = parts::coilSettingsFrom(entries, parts::defaultCoilSettings(index));
+        }
+    }
     return s;
 }
 
@@ -73,5 +94,22 @@ QByteArray FormatPartsSettings(const PartsSettings& s, const QByteArray& existin
     file.setValue(kCoil, "FormerDiameter", numberText(s.formerDiameter));
     file.setValue(kCoil, "WireDiameter", numberText(s.wireDiameter));
     file.setValue(kCoil, "AL", numberText(s.al));
+    file.setValue(kInductors, "Supply", s.windInductors ? "wind" : "buy");
+    file.setValue(kCapacitors, "DCVolts", numberText(s.dcVolts));
+    file.setValue(kCoil, "InResponse", s.coilLossInResponse ? "true" : "false");
+    file.setValue(kInductors, "Retune", s.snapAndRetune ? "true" : "false");
+    // A module's section is rewritten only when its coil changed: one that reads as the same
+    // coil keeps its text (and whatever else it holds) as it was.
+    const PartsSettings before = ParsePartsSettings(existing);
+    for (const auto& [module, coil] : s.coils) {
+        if (coilSettingsOf(before, module) == coil && before.coils.contains(module)) continue;
+        for (const auto& [key, value] : parts::coilSettingsEntries(coil))
+            file.setValue(parts::coilSettingsGroup(module), key, value);
+    }
     return file.format();
+}
+
+parts::CoilSettings coilSettingsOf(const PartsSettings& settings, ModuleIndex module) {
+    const auto own = settings.coils.find(module);
+    return own != settings.coils.end() ? own->second : parts::defaultCoilSettings(module);
 }

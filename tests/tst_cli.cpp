@@ -14,6 +14,7 @@
 #include "analysis.h"
 #include "circuit.h"
 #include "cliargs.h"
+#include "csvrecords.h"
 #include "exports.h"
 #include "moduletable.h"
 #include "parts.h"
@@ -102,6 +103,8 @@ private slots:
     void exportsMatchLibrary_data();
     void exportsMatchLibrary();
     void responsePoints();
+    void partsCoilOptions_data();
+    void partsCoilOptions();
     void needsNoGuiLibrary();
 };
 
@@ -400,6 +403,23 @@ void CliTest::errors_data() {
         << QByteArray(
                "response: --series and --power belong "
                "to parts");
+    QTest::newRow("a gauge the table does not list")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--wire", "AWG99"} << QByteArray() << 2
+        << QByteArray("parts: the coil cannot be wound with wire \"99\"");
+    QTest::newRow("a core not in the table")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--core=T-999-2", "--coil", "ring"}
+        << QByteArray() << 2
+        << QByteArray("parts: the coil cannot be wound with core \"T-999-2\", form \"ring\"");
+    QTest::newRow("an AL in no unit")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--al", "-3", "--al-unit", "uH"}
+        << QByteArray() << 2
+        << QByteArray("parts: the coil cannot be wound with al \"-3\", al_unit \"uH\"");
+    QTest::newRow("a coil's option without its value")
+        << QStringList{"parts", "11", "f=10", "Z=600", "--former"} << QByteArray() << 2
+        << QByteArray("--former needs a value");
+    QTest::newRow("a coil's option on netlist")
+        << QStringList{"netlist", "11", "f=10", "Z=600", "--wind"} << QByteArray() << 2
+        << QByteArray("netlist: the coil's options belong to parts");
     QTest::newRow("parts, calculation failed")
         << QStringList{"parts", "2", "Z2=50", "f=7"} << QByteArray() << 1
         << QByteArray("parts: calculation failed: Seefried impedance transformer");
@@ -685,8 +705,67 @@ void CliTest::exportsMatchLibrary() {
     r = calc(QStringList{"parts", module, "--power", "25"} + inputs);
     QCOMPARE(r.status, 0);
     const std::vector<parts::PartRow> rows =
-        parts::partRows(design, parts::Choice{}, 25, parts::Winding{});
-    QCOMPARE(QString::fromUtf8(r.out), parts::partsListCsv(rows));
+        parts::partRows(design, parts::Choice{}, 25, parts::defaultCoilSettings(index));
+    QCOMPARE(QString::fromUtf8(r.out),
+             parts::partsListCsv(rows, parts::defaultCoilSettings(index)));
+}
+
+// The coil's options wind module_03's woofer coil (3 kHz, 8 Ω: L = 8/(2π·3000) = 424.41 µH),
+// the CSV's "turns" column and the JSON agreeing. Expected turns worked independently:
+// Wheeler's single layer L = a²n²/(9a + 10l) (inches) with a = (10 + 1)/2 mm and l = n mm,
+// solved by bisection: 3568.6 turns, 3.57 m; a ring core N = 100·√(L/AL) with the Micrometals
+// catalogue's T-50-2 AL of 49 µH/100 turns: 294.30 turns, the same whether the core is named
+// or its AL typed in the catalogue's unit.
+void CliTest::partsCoilOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<QString>("warning");
+    const QString none;
+    QTest::newRow("single layer, 10 mm former, 1 mm bare wire")
+        << QStringList{"--wind", "--coil",     "single",   "--former",
+                       "10",     "--wire=1mm", "--enamel", "bare"}
+        << 3568.61 << "Longer than a metre";
+    QTest::newRow("T-50-2 by name") << QStringList{"--wind", "--coil", "core", "--core", "t50-2"}
+                                    << 294.304 << "outside the core material's range";
+    QTest::newRow("the catalogue's AL typed in its unit")
+        << QStringList{"--wind", "--coil=core", "--al", "49", "--al-unit", "uH/100t"} << 294.304
+        << none;
+}
+
+void CliTest::partsCoilOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(double, turns);
+    QFETCH(QString, warning);
+    const QStringList args = QStringList{"parts", "3", "f=3", "Z=8"} + options;
+    Run r = calc(args);
+    QCOMPARE(r.status, 0);
+    const QList<CsvRecord> records = csvRecords(QString::fromUtf8(r.out));
+    QCOMPARE(records.size(), 2);
+    const CsvRecord& l = records[1];
+    QCOMPARE(l["symbol"], QString("L"));
+    QCOMPARE(l["supply"], QString("wind"));
+    QVERIFY2(qAbs(csvNumber(l, "turns") / turns - 1) < 1e-5, qPrintable(l["turns"]));
+    QCOMPARE(l["warnings"].contains(warning, Qt::CaseInsensitive), true);
+    QCOMPARE(l["warnings"].isEmpty(), warning.isEmpty());
+
+    r = calc(args + QStringList{"--json"});
+    QCOMPARE(r.status, 0);
+    const QJsonArray list = jsonOf(r.out)["parts"].toArray();
+    const QJsonObject coil = list[1].toObject();
+    QVERIFY(qAbs(coil["coil"].toObject()["turns"].toDouble() / turns - 1) < 1e-5);
+    const QJsonArray warnings = coil["warnings"].toArray();
+    QCOMPARE(warnings.isEmpty(), warning.isEmpty());
+    QStringList texts;
+    for (const QJsonValue& w : warnings) texts << w.toString();
+    QCOMPARE(texts.join(QStringLiteral("; ")), l["warnings"]);
+    // The capacitor: no warnings, a rating class to order, its current, and a pair in SI
+    // (424.41 µH's partner here is C = 1/(2π·3000·8) = 6.631 µF, E12's 6.8 µF is +2.5 %: within
+    // 5 %, so no pair).
+    const QJsonObject c = list[0].toObject();
+    QCOMPARE(c["warnings"].toArray().size(), 0);
+    QVERIFY(c["pair"].isNull());
+    QVERIFY(c["ratingVolts"].toDouble() >= 1.5 * c["stress"].toObject()["maximum"].toDouble());
+    QVERIFY(c["currentA"].toDouble() > 0);
 }
 
 // --points N spaces N points over the plotted range, both ends included.

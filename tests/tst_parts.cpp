@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcfixtures.h"
+#include "csvrecords.h"
 #include "parts.h"
 
 using circuit::Design;
@@ -307,15 +308,43 @@ void PartsTest::partRowsAndList() {
     QVERIFY(qAbs(rows[1].turns.value() - std::sqrt(9549297 / 250.0)) < 1e-9);
     QVERIFY(rows[0].stress.computed && rows[1].stress.computed);
 
-    const QStringList lines = parts::partsListCsv(rows).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
-    const QStringList c = lines[1].split(',');
-    QCOMPARE(c.mid(0, 4), QStringList({"C", "1", "51 nF", "2 %"}));
-    QVERIFY(c[4].endsWith("V peak"));
-    const QStringList l = lines[2].split(',');
-    QCOMPARE(l.mid(0, 4), QStringList({"L", "2", "10 mH", "5 %"}));
-    QVERIFY2(l[4].endsWith("A RMS"), qPrintable(l.join(u';')));
+    // The list as a spreadsheet reads it: plain numbers in SI units, one column each, so a
+    // column can be summed and sorted. The capacitor misses by 3.9 % with 2 % parts: its pair.
+    const QString csv = parts::partsListCsv(rows);
+    QCOMPARE(csv.section(u'\n', 0, 0).split(u','), parts::partsListColumns());
+    const QList<CsvRecord> list = csvRecords(csv);
+    QCOMPARE(list.size(), 2);
+    const CsvRecord& c = list[0];
+    QCOMPARE(c["symbol"], QString("C"));
+    QCOMPARE(c["unit"], QString("F"));
+    QCOMPARE(csvNumber(c, "value"), 51e-9);
+    QCOMPARE(csvNumber(c, "computed"), 53.052e-9);
+    QCOMPARE(csvNumber(c, "tolerance_percent"), 2.0);
+    QCOMPARE(csvNumber(c, "stress"), rows[0].stress.maximum);
+    QCOMPARE(c["stress_unit"], QString("V peak"));
+    QCOMPARE(csvNumber(c, "rating"), rows[0].ratingVolts.value());
+    QCOMPARE(csvNumber(c, "current_a"), rows[0].current.maximum);
+    QVERIFY(rows[0].pair);
+    QCOMPARE(csvNumber(c, "pair_first") + csvNumber(c, "pair_second"), rows[0].pair->sum());
+    QVERIFY(c["turns"].isEmpty());
+    const CsvRecord& l = list[1];
+    QCOMPARE(l["symbol"], QString("L"));
+    QCOMPARE(csvNumber(l, "quantity"), 2.0);
+    QCOMPARE(csvNumber(l, "value"), 10e-3);  // bought
+    QCOMPARE(l["supply"], QString("buy"));
+    QCOMPARE(l["rating_unit"], QString("A RMS"));
+    QVERIFY(l["turns"].isEmpty());  // nothing to wind
+
+    // Wound: the value is the computed one and the coil's figures fill their columns.
+    choice.inductorSupply = parts::Supply::Wind;
+    const parts::CoilSettings onCore = parts::coilSettingsOf(winding);
+    const auto wound = parts::partRows(d, choice, 100, onCore);
+    const CsvRecord w = csvRecords(parts::partsListCsv(wound, onCore)).value(1);
+    QCOMPARE(w["supply"], QString("wind"));
+    QCOMPARE(csvNumber(w, "value"), 9549.297e-6);
+    QVERIFY(qAbs(csvNumber(w, "turns") - std::sqrt(9549297 / 250.0)) < 1e-9);
+    QCOMPARE(csvNumber(w, "dc_resistance_ohm"), wound[1].coil->dcOhms);
+    QCOMPARE(w["winding"], QString("AL 250 nH/t2; 1 mm bare"));
 }
 
 QTEST_GUILESS_MAIN(PartsTest)

@@ -41,6 +41,7 @@ private slots:
     void readerTakesWhatTheControlsTake_data();
     void readerTakesWhatTheControlsTake();
     void writerKeepsTheFilesOtherEntries();
+    void writerRewritesOnlyAChangedCoil();
 };
 
 void PartsSettingsTest::missingFileGivesDefaults() {
@@ -61,6 +62,20 @@ void PartsSettingsTest::roundTrip() {
     s.formerDiameter = 12.7;
     s.wireDiameter = 0.45;
     s.al = 57.3;
+    s.windInductors = true;
+    s.dcVolts = 350;
+    s.coilLossInResponse = true;
+    s.snapAndRetune = true;
+    parts::CoilSettings toroid = parts::defaultCoilSettings(0);
+    toroid.form = parts::CoilForm::Core;
+    toroid.core = "T-68-2";
+    toroid.gauge = wire::Gauge::Awg;
+    toroid.wireSize = 24;
+    s.coils[0] = toroid;
+    parts::CoilSettings bobbin = parts::defaultCoilSettings(2);
+    bobbin.bobbinMm = 31.5;
+    bobbin.enamel = wire::Enamel::Grade2;
+    s.coils[2] = bobbin;
     QVERIFY(SavePartsSettings(path, s));
     QCOMPARE(LoadPartsSettings(path), s);
 }
@@ -159,6 +174,30 @@ void PartsSettingsTest::readerTakesWhatTheControlsTake_data() {
     QTest::newRow("a quoted value")
         << QByteArray("[Inductors]\nSeries=\"E6\"\n")
         << with([](PartsSettings& s) { s.inductorSeries = Series::E6; });
+    // A module's coil: its own section, each entry on its own; a bad entry keeps the module's
+    // default (module_03 is a crossover: a multi-layer bobbin), not another module's choice.
+    QTest::newRow("a module's coil, one entry bad")
+        << QByteArray("[module_03]\nform=single\nformer_mm=-4\nwire=0.8\ngauge=mm\n")
+        << with([](PartsSettings& s) {
+               parts::CoilSettings c = parts::defaultCoilSettings(2);
+               c.form = parts::CoilForm::SingleLayer;
+               c.gauge = wire::Gauge::Metric;
+               c.wireSize = 0.8;
+               s.coils[2] = c;
+           });
+    QTest::newRow("a module's section without a coil's key")
+        << QByteArray("[module_07]\nSeries=E6\n[module_27]\nform=core\n") << PartsSettings{};
+    QTest::newRow("wind, DC volts and the coil's loss")
+        << QByteArray(
+               "[Inductors]\nSupply=wind\n[Capacitors]\nDCVolts=300\n[Coil]\n"
+               "InResponse=true\n")
+        << with([](PartsSettings& s) {
+               s.windInductors = true;
+               s.dcVolts = 300;
+               s.coilLossInResponse = true;
+           });
+    QTest::newRow("DC volts beyond the control, supply misspelt")
+        << QByteArray("[Capacitors]\nDCVolts=1e9\n[Inductors]\nSupply=Wind\n") << PartsSettings{};
     QTest::newRow("no INI at all") << QByteArray(
                                           "\x7f"
                                           "ELF\x02\x01 garbage [x")
@@ -192,6 +231,22 @@ void PartsSettingsTest::writerKeepsTheFilesOtherEntries() {
              bytes.constData());
     QCOMPARE(LoadPartsSettings(path), s);
     QCOMPARE(FormatPartsSettings(s, bytes), bytes);  // a second save changes nothing
+}
+
+// A module's coil is written when it changed; another module's section, read as the same coil,
+// keeps its text as it was ("12.50", a key of its own).
+void PartsSettingsTest::writerRewritesOnlyAChangedCoil() {
+    const QByteArray file =
+        "[module_03]\nform=single\nformer_mm=12.50\nnote=mine\n\n[module_11]\nform=core\n";
+    PartsSettings s = ParsePartsSettings(file);
+    QCOMPARE(s.coils.size(), std::size_t(2));
+    QCOMPARE(s.coils[2].formerMm, 12.5);
+    s.coils[10].core = "FT-37-43";
+    const QByteArray written = FormatPartsSettings(s, file);
+    QVERIFY2(written.startsWith("[module_03]\nform=single\nformer_mm=12.50\nnote=mine\n\n"),
+             written.constData());
+    QVERIFY2(written.contains("core=FT-37-43\n"), written.constData());
+    QVERIFY(ParsePartsSettings(written) == s);
 }
 
 QTEST_APPLESS_MAIN(PartsSettingsTest)

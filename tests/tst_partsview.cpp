@@ -2,15 +2,21 @@
 // series (table and Response curves), keeping its choices across a restart apart from the
 // program's settings file, and exporting the parts list through the real save dialog.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #ifdef Q_OS_UNIX
@@ -18,7 +24,9 @@
 #endif
 
 #include "analysis.h"
+#include "coilpanel.h"
 #include "commonproc.h"
+#include "csvrecords.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "partssettings.h"
@@ -87,9 +95,13 @@ private slots:
     void choicesSurviveRestart();
     void exportPartsList();
     void exportWithoutCalculation();
+    void coilChoicesPerModule();
+    void coilWarningInTheLocale();
+    void snapAndRetuneReachesListAndCurve();
 
 private:
-    void lowPassT();  // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
+    void lowPassT();   // module_11 at 10 kHz, 600 Ω: C = 53.052 nF, two L of 9549.297 µH
+    void crossover();  // module_03 at 3 kHz, 8 Ω: C = 6.631 µF, L = 424.41 µH
     void showParts();
     void exportParts();  // the File menu's "Export parts list..."
 
@@ -114,6 +126,17 @@ void PartsViewTest::lowPassT() {
     emit w_->ComboBox1->activated(entry);
     w_->StringGrid1->item(0, 1)->setText("10");
     w_->StringGrid1->item(1, 1)->setText("600");
+    w_->MenuItem18Click();
+    QVERIFY(w_->Model->hasDesign());
+}
+
+void PartsViewTest::crossover() {
+    const int entry = w_->ComboBox1->findText("Two way crossover filter #1");
+    QVERIFY(entry >= 0);
+    w_->ComboBox1->setCurrentIndex(entry);
+    emit w_->ComboBox1->activated(entry);
+    w_->StringGrid1->item(0, 1)->setText("3");
+    w_->StringGrid1->item(1, 1)->setText("8");
     w_->MenuItem18Click();
     QVERIFY(w_->Model->hasDesign());
 }
@@ -278,8 +301,9 @@ void PartsViewTest::choicesSurviveRestart() {
     pick(w_->Parts->inductorSeries(), "exact");
     auto* power = w_->Parts->findChild<QDoubleSpinBox*>("Power");
     power->setValue(400);
-    pick(w_->Parts->findChild<QComboBox*>("Winding"), "on a core");
-    w_->findChild<QDoubleSpinBox*>("AL")->setValue(57);
+    w_->Parts->dcVolts()->setValue(350);
+    pick(w_->Parts->inductorSupply(), "wind to the computed value");
+    w_->Parts->coilLoss()->setChecked(true);
     w_.closeWindow();
 
     w_.open();
@@ -287,8 +311,9 @@ void PartsViewTest::choicesSurviveRestart() {
     QCOMPARE(w_->Parts->capacitorSeries()->currentText(), QString("E96"));
     QCOMPARE(w_->Parts->inductorSeries()->currentText(), QString("exact"));
     QCOMPARE(w_->Parts->findChild<QDoubleSpinBox*>("Power")->value(), 400.0);
-    QCOMPARE(w_->Parts->findChild<QComboBox*>("Winding")->currentIndex(), 1);
-    QCOMPARE(w_->Parts->findChild<QDoubleSpinBox*>("AL")->value(), 57.0);
+    QCOMPARE(w_->Parts->dcVolts()->value(), 350.0);
+    QCOMPARE(w_->Parts->inductorSupply()->currentIndex(), 1);
+    QVERIFY(w_->Parts->coilLoss()->isChecked());
     QVERIFY(QFileInfo::exists(ConfigFolder + "reactonomix-parts.ini"));
     QCOMPARE(fileBytes(config), settingsBefore);
 }
@@ -303,15 +328,24 @@ void PartsViewTest::exportPartsList() {
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
-    const QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
-    const QStringList c = lines[1].split(',');
-    QCOMPARE(c.mid(0, 4), QStringList({"C", "1", "56 nF", "5 %"}));
-    QVERIFY(c[4].endsWith("V peak"));
-    const QStringList l = lines[2].split(',');
-    QCOMPARE(l.mid(0, 4), QStringList({"L", "2", "10 mH", "5 %"}));
-    QVERIFY(l[4].endsWith("A RMS"));
+    // Read back as a spreadsheet would: numbers in SI units, the unit in its own column.
+    const QList<CsvRecord> records = csvRecords(QString::fromUtf8(fileBytes(path)));
+    QCOMPARE(records.size(), 2);
+    const std::vector<parts::PartRow>& rows = w_->Parts->rows();
+    QCOMPARE(records[0]["symbol"], QString("C"));
+    QCOMPARE(records[0]["unit"], QString("F"));
+    QCOMPARE(csvNumber(records[0], "value"), 56e-9);
+    QCOMPARE(csvNumber(records[0], "computed"), rows[0].computed);
+    QCOMPARE(csvNumber(records[0], "tolerance_percent"), 5.0);
+    QCOMPARE(csvNumber(records[0], "rating"), rows[0].ratingVolts.value());
+    QCOMPARE(records[1]["symbol"], QString("L"));
+    QCOMPARE(records[1]["unit"], QString("H"));
+    QCOMPARE(csvNumber(records[1], "quantity"), 2.0);
+    QCOMPARE(csvNumber(records[1], "value"), 10e-3);
+    QCOMPARE(csvNumber(records[1], "computed"), rows[1].computed);
+    QVERIFY(qAbs(csvNumber(records[1], "computed") / 9549.297e-6 - 1) < 1e-7);
+    QCOMPARE(csvNumber(records[1], "stress"), rows[1].stress.maximum);
+    QCOMPARE(records[1]["stress_unit"], QString("A RMS"));
 
     // An existing file: answered No, it stays as it was.
     QFile::remove(path);
@@ -334,6 +368,118 @@ void PartsViewTest::exportWithoutCalculation() {
     QVERIFY(driver.allDone());
     QVERIFY(driver.texts.value(0).contains("Calculate! (F3)"));
     QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
+}
+
+// A module's coil is its own: a ring core chosen for the crossover is not what the T-section
+// winds, and both survive switching modules and a restart; "Use for all modules" hands one
+// module's coil to every module.
+void PartsViewTest::coilChoicesPerModule() {
+    const parts::CoilSettings sectionDefault = parts::defaultCoilSettings(10);
+    crossover();
+    showParts();
+    CoilPanel* panel = w_->Parts->coilPanel();
+    QCOMPARE(panel->settings(), parts::defaultCoilSettings(2));
+    pick(panel->form(), "on a ring core");
+    const int t68 = panel->core()->findData("T-68-2");
+    QVERIFY(t68 > 0);
+    panel->core()->setCurrentIndex(t68);
+    emit panel->core()->activated(t68);
+    QCOMPARE(panel->settings().core, QString("T-68-2"));
+    QCOMPARE(panel->settings().form, parts::CoilForm::Core);
+
+    lowPassT();
+    QCOMPARE(panel->settings(), sectionDefault);
+    QCOMPARE(panel->form()->currentText(), QString("air-core, multi-layer on a bobbin"));
+    panel->bobbin()->setValue(31.5);
+    crossover();
+    QCOMPARE(panel->core()->currentData().toString(), QString("T-68-2"));
+
+    w_.closeWindow();
+    w_.open();
+    crossover();
+    showParts();
+    panel = w_->Parts->coilPanel();
+    QCOMPARE(panel->settings().core, QString("T-68-2"));
+    QCOMPARE(panel->form()->currentText(), QString("on a ring core"));
+    lowPassT();
+    QCOMPARE(panel->settings().bobbinMm, 31.5);
+    QCOMPARE(panel->bobbin()->value(), 31.5);
+
+    crossover();
+    panel->useForAll()->click();
+    lowPassT();
+    QCOMPARE(panel->settings().core, QString("T-68-2"));
+    const PartsSettings saved = LoadPartsSettings(PartsSettingsPath());
+    for (int m = 0; m < 26; ++m)
+        QCOMPARE(coilSettingsOf(saved, ModuleIndex(m)).core, QString("T-68-2"));
+}
+
+// module_03's woofer coil (424.41 µH) wound close on a 10 mm former of 1 mm bare wire is
+// 3568.6 turns and 3.57 m long (Wheeler's single layer, worked by bisection): the table says
+// so, and in a decimal-comma locale writes the figures with a comma and no thousands grouping.
+void PartsViewTest::coilWarningInTheLocale() {
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    crossover();
+    showParts();
+    pick(w_->Parts->inductorSupply(), "wind to the computed value");
+    CoilPanel* panel = w_->Parts->coilPanel();
+    pick(panel->form(), "air-core, single layer");
+    pick(panel->gauge(), "mm");
+    panel->wireSize()->setValue(1);
+    pick(panel->enamel(), "bare");
+    panel->former()->setValue(10);
+    QTableWidget* table = w_->Parts->table();
+    const QStringList headers = [&] {
+        QStringList h;
+        for (int c = 0; c < table->columnCount(); ++c) h << table->horizontalHeaderItem(c)->text();
+        return h;
+    }();
+    QCOMPARE(cell(table, 1, 0), QString("L"));
+    QCOMPARE(cell(table, 1, headers.indexOf("Turns")), QString("3568,6"));
+    QCOMPARE(cell(table, 1, headers.indexOf("Length")), QString("3568,6 mm"));
+    QVERIFY2(cell(table, 1, headers.indexOf("Warnings")).contains("Longer than a metre"),
+             qPrintable(cell(table, 1, headers.indexOf("Warnings"))));
+    // The capacitor has no coil and no warning.
+    QCOMPARE(cell(table, 0, headers.indexOf("Warnings")), QString());
+    // Numbers everywhere in the table by the locale: no "." as a decimal point.
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 1; c < table->columnCount(); ++c)
+            QVERIFY2(!cell(table, r, c).contains(QRegularExpression("[0-9][.,][0-9]{3}[.,]")) &&
+                         !cell(table, r, c).contains(QRegularExpression("[0-9]\\.[0-9]")),
+                     qPrintable(cell(table, r, c)));
+}
+
+// "Snap and re-tune": the parts list holds E12 capacitors and re-tuned (wound) inductors, and
+// the Response tab's standard-value curve is that circuit's, its cut-off where the exact
+// design has it (the plain E12 circuit's moves several percent).
+void PartsViewTest::snapAndRetuneReachesListAndCurve() {
+    lowPassT();
+    showParts();
+    QTRY_VERIFY(w_->Parts->note()->text().contains("cut-off frequency moves"));
+    const QString plainNote = w_->Parts->note()->text();
+    w_->Parts->retune()->setChecked(true);
+    const std::vector<parts::PartRow>& rows = w_->Parts->rows();
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0].computed, 56e-9);  // E12's nearest to 53.052 nF
+    QCOMPARE(rows[1].supply, parts::Supply::Wind);
+    const parts::Retuned expected = parts::snapAndRetune(w_->Model->design(), eseries::Series::E12);
+    QVERIFY(expected.ok);
+    QCOMPARE(rows[1].computed, expected.design.elementValue[1]);
+    QTRY_VERIFY2(w_->Parts->note()->text().contains("Re-tuned"),
+                 qPrintable(w_->Parts->note()->text()));
+    const auto curve = w_->Response->partsOverlay().standard;
+    const auto byHand = circuit::analyse(expected.design, {10000});
+    // The curve is the re-tuned circuit's: at the design's cut-off its level is the exact
+    // design's (−3.01 dB for the constant-k section) within what 1 % of frequency moves it.
+    const auto near = std::min_element(curve.begin(), curve.end(), [](auto& a, auto& b) {
+        return qAbs(std::log(a.hz / 1e4)) < qAbs(std::log(b.hz / 1e4));
+    });
+    QVERIFY(near != curve.end());
+    QVERIFY2(qAbs(near->s21Db - circuit::analyse(expected.design, {near->hz})[0].s21Db) < 1e-9,
+             qPrintable(QString::number(near->s21Db)));
+    QVERIFY(qAbs(byHand[0].s21Db - circuit::analyse(w_->Model->design(), {10000})[0].s21Db) < 0.2);
+    QVERIFY(plainNote != w_->Parts->note()->text());
 }
 
 QTEST_MAIN(PartsViewTest)

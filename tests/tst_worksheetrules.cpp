@@ -14,6 +14,8 @@ private slots:
     void listOrderAndLookup();
     void drawingFileName_data();
     void drawingFileName();
+    void drawingCandidates_data();
+    void drawingCandidates();
     void dialogFilters_data();
     void dialogFilters();
 };
@@ -56,6 +58,26 @@ void WorksheetRulesTest::drawingFileName() {
     QFETCH(int, index);
     QFETCH(QString, name);
     QCOMPARE(::drawingFileName(index), name);
+}
+
+// A Hungarian window looks for the Hungarian drawing set first and falls back on the English
+// one; a language code that could step out of the figures folder names no set.
+void WorksheetRulesTest::drawingCandidates_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::newRow("English") << "" << QStringList{"module_03.png"};
+    QTest::newRow("hu") << "hu" << QStringList{"hu/module_03.png", "module_03.png"};
+    QTest::newRow("hu_HU") << "hu_HU"
+                           << QStringList{"hu_HU/module_03.png", "hu/module_03.png",
+                                          "module_03.png"};
+    QTest::newRow("a path") << "../../etc" << QStringList{"module_03.png"};
+    QTest::newRow("a folder of its own") << "hu/x" << QStringList{"module_03.png"};
+}
+
+void WorksheetRulesTest::drawingCandidates() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, candidates);
+    QCOMPARE(::drawingCandidates(2, language), candidates);
 }
 
 void WorksheetRulesTest::dialogFilters_data() {

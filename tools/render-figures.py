@@ -10,6 +10,10 @@ a drawing needs TeX; the script installs the Debian packages it needs when they 
     tools/render-figures.py               all 26 drawings and the icon
     tools/render-figures.py 07 25         only these drawings
     tools/render-figures.py --tex DIR     also keep the generated .tex files in DIR
+    tools/render-figures.py --lang hu     the drawing set with Hungarian words, figures/hu/
+
+A window in another language shows that language's set (figures/hu/module_NN.png) and falls back
+on the English one (figures/module_NN.png) for a drawing its set lacks.
 """
 
 import argparse
@@ -27,6 +31,14 @@ FIGURES = ROOT / "figures"
 ICON = ROOT / "ui" / "icons" / "reactonomix.png"
 LONG_SIDE = 1000  # pixels: sharp when enlarged, and still light
 ICON_SIZE = 128
+
+# The drawings' words in each language's set; the English set is figures/ itself. Part symbols
+# (C1, L2) and port labels (Z1, Z2) stay as they are. The words are the catalogue's
+# (languages/reactonomix_<lang>.ts).
+LANGUAGES = {
+    "hu": {"amplifier": "erősítő", "tweeter": "magassugárzó", "woofer": "mélysugárzó"},
+}
+WORDS = {}  # the set being drawn
 
 # --- circuit description -------------------------------------------------------------------------
 # The circuits come from the program's own description (the reactonomix-circuits tool prints it
@@ -146,7 +158,8 @@ class Picture:
             plus, minus = (b, a) if reversed_ else (a, b)
             if reversed_:
                 key = "l_" if key == "l" else "l"
-            self.lines.append(f"\\draw {pt(plus)} to[loudspeaker, {key}={{\\,\\,{text}}}] "
+            shown = WORDS.get(text, text)
+            self.lines.append(f"\\draw {pt(plus)} to[loudspeaker, {key}={{\\,\\,{shown}}}] "
                               f"{pt(minus)};")
             mid = ((a[1] + b[1]) / 2)
             toward = 1 if plus[1] > mid else -1
@@ -273,7 +286,8 @@ def amplifier(pic, tip):
     pic.wire(foot, (foot[0], y - 1.6))
     pic.lines.append(f"\\draw {pt((foot[0], y - 1.6))} node[ground]{{}};")
     # right-aligned over the triangle, so a large label stays clear of the wiring on its right
-    pic.lines.append(f"\\node[anchor=south east] at {pt((x + 0.1, y + 1.05))} {{amplifier}};")
+    word = WORDS.get("amplifier", "amplifier")
+    pic.lines.append(f"\\node[anchor=south east] at {pt((x + 0.1, y + 1.05))} {{{word}}};")
     pic.lines.append(f"\\node[anchor=south west] at {pt((x + 0.05, y + 0.05))} {{\\textbf{{+}}}};")
 
 
@@ -418,7 +432,14 @@ def main():
     ap.add_argument("--tex", type=Path, help="also write the generated .tex files here")
     ap.add_argument("--circuits", type=Path,
                     help="the reactonomix-circuits program (default: build it in build/)")
+    ap.add_argument("--lang", choices=sorted(LANGUAGES),
+                    help="draw the set of this language into figures/LANG/ (no icon)")
     args = ap.parse_args()
+    figures = FIGURES
+    if args.lang:
+        WORDS.update(LANGUAGES[args.lang])
+        figures = FIGURES / args.lang
+        figures.mkdir(parents=True, exist_ok=True)
     CIRCUITS.update(load_circuits(args.circuits))
     unknown = [n for n in args.modules if n not in CIRCUITS]
     if unknown:
@@ -429,7 +450,7 @@ def main():
         work = Path(tmp)
         reference = long_side(figure_tex(REFERENCE, 1.0, 1.0), work)
         jobs = [(f"module_{n:02d}", even_figure_tex(n, work, reference)) for n in numbers]
-        if not args.modules:
+        if not args.modules and not args.lang:
             jobs.append(("icon", ICON_TEX))
         for name, tex in jobs:
             if args.tex:
@@ -442,7 +463,7 @@ def main():
                                 str(ICON_SIZE), str(pdf), str(ICON.with_suffix(""))], check=True)
                 print(ICON.relative_to(ROOT))
             else:
-                out = FIGURES / name
+                out = figures / name
                 subprocess.run(["pdftoppm", "-png", "-gray", "-singlefile", "-scale-to",
                                 str(LONG_SIDE), str(pdf), str(out)], check=True)
                 # Stored as 8-bit grey (pdftoppm writes RGB even so): the drawings are black on

@@ -22,11 +22,13 @@
 #include "frmabout.h"
 #include "frmpref.h"
 #include "moduletable.h"
+#include "partsview.h"
 #include "report.h"
 #include "reportsave.h"
 #include "safefile.h"
 #include "savedialog.h"
 #include "startoptions.h"
+#include "translations.h"
 #include "version.h"
 #include "worksheetarea.h"
 #include "worksheetbuilder.h"
@@ -259,6 +261,7 @@ void TForm1::ComboBox1Change() {
     Model->drop(DesignModel::Missing::ModuleChanged);
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
+    if (Parts) Parts->setModule(CurrentModule);  // its coil choices are the module's own
     LoadDrawing();
     StringGrid1->fill(InputDescriptors[CurrentModule], kSlots, true);
     StringGrid1->sizeColumns();
@@ -269,7 +272,12 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::LoadDrawing() {
-    QFile file(ProgramFolder + QStringLiteral("figures/") + drawingFileName(CurrentModule));
+    // The drawing set of the window's language, else the English one.
+    QFile file;
+    for (const QString& name : drawingCandidates(CurrentModule, LoadedLanguage())) {
+        file.setFileName(ProgramFolder + QStringLiteral("figures/") + name);
+        if (file.exists()) break;
+    }
     const bool loaded =
         Panel3->setPicture(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     SetNotice(afterDrawingLoad(Notice(), loaded));

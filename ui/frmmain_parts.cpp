@@ -9,6 +9,7 @@ void TForm1::CreatePartsTab() {
     Parts = new PartsView(Model);
     Parts->setObjectName(QStringLiteral("Parts"));
     DrawingTabs->addTab(Parts, tr("Parts"));
+    Parts->setModule(CurrentModule);
     // The Parts tab works out the real parts' curves; the Response tab draws them.
     connect(Parts, &PartsView::overlayChanged, Response, &ResponseView::setPartsOverlay);
     connect(Response, &ResponseView::shownChanged, Parts, &PartsView::setOverlayShown);

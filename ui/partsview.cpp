@@ -1,5 +1,6 @@
 #include "partsview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -15,6 +16,9 @@
 #include <cmath>
 #include <functional>
 
+#include "capacitors.h"
+#include "coilpanel.h"
+#include "modulelist.h"
 #include "responseview.h"
 
 using circuit::Design;
@@ -29,8 +33,15 @@ QChar decimalPoint() {
     return QLocale().decimalPoint().front();
 }
 
+// A figure with the locale's decimal separator and no grouping of thousands, as the worksheet
+// writes them: "3279,7" in a decimal-comma locale, never "3,279.7".
 QString fixed(double v, int decimals) {
-    return QLocale().toString(v, 'f', decimals);
+    QString text = QString::number(v, 'f', decimals);
+    return text.replace(u'.', decimalPoint());
+}
+QString general(double v, int digits) {
+    QString text = QString::number(v, 'g', digits);
+    return text.replace(u'.', decimalPoint());
 }
 
 // A number's control, taking what the parts settings file's reader takes.
@@ -81,12 +92,63 @@ void takeOver(char&) {}
 char toWorker = 0;  // a job's request, through the thread pool
 char toWindow = 0;  // its figures, through the future
 
+// What a builder orders or winds, after the turns: the pair, the rating class, the RF current,
+// the dielectric, and a wound coil's layers, length, wire, resistance, Q and self-resonance
+// and warnings.
+QStringList buildCells(const parts::PartRow& row, QChar point) {
+    const bool capacitor = row.type == ElementType::Capacitor;
+    const QString unit = capacitor ? "F" : "H";
+    QStringList cells;
+    cells << (row.pair ? parts::valueText(row.pair->first, unit, 4, point) + " + " +
+                             parts::valueText(row.pair->second, unit, 4, point)
+                       : QString());
+    if (capacitor) {
+        cells << (row.ratingVolts ? parts::valueText(*row.ratingVolts, "V", 4, point) : "–")
+              << (row.current.computed
+                      ? parts::valueText(row.current.maximum, "A", 3, point) + " RMS"
+                      : "–")
+              << parts::dielectricText(row.dielectric);
+    } else {
+        cells << parts::ratingText(row, point) << QString() << QString();
+    }
+    const bool wound = !capacitor && row.supply == parts::Supply::Wind;
+    if (wound && row.coil && row.coil->valid) {
+        const coil::Result& c = *row.coil;
+        QString q = c.q ? general(*c.q, 3) : QStringLiteral("–");
+        if (c.selfResonanceHz) q += " / " + parts::valueText(*c.selfResonanceHz, "Hz", 3, point);
+        cells << QString::number(c.layers) << fixed(c.lengthMm, 1) + " mm"
+              << fixed(c.wireLengthM, 2) + " m, " + fixed(c.massGrams, 1) + " g"
+              << parts::valueText(c.dcOhms, "Ω", 3, point) << q;
+    } else {
+        cells << QString() << QString() << QString() << QString() << QString();
+    }
+    cells << parts::partWarnings(row).join(QStringLiteral("; "));
+    return cells;
+}
+
 }  // namespace
 
 OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
-                              const std::stop_token& stop) {
+                              const std::stop_token& stop,
+                              const std::optional<parts::CoilSettings>& coilLoss,
+                              const std::optional<Design>& built) {
     OverlayFigures figures;
-    const Design standard = parts::standardDesign(ideal, choice);
+    Design standard = built ? *built : parts::standardDesign(ideal, choice);
+    if (coilLoss && standard.valid) {
+        // Only the coils matter here: no stress is worked out for them.
+        std::vector<parts::PartRow> coils;
+        const coil::Frequencies f = parts::coilFrequencies(ideal);
+        for (const circuit::PartCount& pc : circuit::partList(*ideal.circuit)) {
+            if (pc.type != ElementType::Inductor) continue;
+            parts::PartRow row;
+            row.symbol = pc.symbol;
+            row.type = pc.type;
+            row.supply = choice.supplyOf(pc.slot);
+            row.coil = parts::designCoil(*coilLoss, ideal.elementValue[pc.slot] * 1e6, f);
+            coils.push_back(row);
+        }
+        standard = parts::withCoilLoss(standard, coils, false);
+    }
     const circuit::Range range = circuit::plotRange(ideal);
     if (!standard.valid || !range.valid()) return figures;
     const double decades = std::log10(range.highHz / range.lowHz);
@@ -134,12 +196,24 @@ void PartsView::tell(const QString& text) {
 }
 
 parts::Choice PartsView::choice() const {
-    return {settings_.capacitorSeries, settings_.inductorSeries, settings_.capacitorTolerance,
-            settings_.inductorTolerance};
+    parts::Choice c{settings_.capacitorSeries, settings_.inductorSeries,
+                    settings_.capacitorTolerance, settings_.inductorTolerance};
+    // Re-tuned inductors are wound: no series holds their values.
+    c.inductorSupply = settings_.windInductors || settings_.snapAndRetune ? parts::Supply::Wind
+                                                                          : parts::Supply::Buy;
+    c.dcVolts = settings_.dcVolts;
+    return c;
 }
 
-parts::Winding PartsView::winding() const {
-    return {settings_.onCore, settings_.formerDiameter, settings_.wireDiameter, settings_.al};
+parts::CoilSettings PartsView::coilSettings() {
+    return coilSettingsOf(settings(), module_);
+}
+
+void PartsView::setModule(ModuleIndex module) {
+    if (module == module_) return;
+    module_ = module;
+    if (coilPanel_) coilPanel_->setSettings(coilSettings());
+    follow();
 }
 
 void PartsView::showEvent(QShowEvent* event) {
@@ -162,12 +236,15 @@ void PartsView::build() {
     capacitorTolerance_ = spin(this, QStringLiteral("CapacitorTolerance"), kToleranceRange, " %");
     inductorTolerance_ = spin(this, QStringLiteral("InductorTolerance"), kToleranceRange, " %");
     power_ = spin(this, QStringLiteral("Power"), kPowerRange, " W");
-    winding_ = new QComboBox(this);
-    winding_->setObjectName(QStringLiteral("Winding"));
-    winding_->addItems({tr("air-core coil, close-wound"), tr("on a core")});
-    former_ = spin(this, QStringLiteral("FormerDiameter"), kFormerRange, " mm");
-    wire_ = spin(this, QStringLiteral("WireDiameter"), kWireRange, " mm");
-    al_ = spin(this, QStringLiteral("AL"), kAlRange, tr(" nH/turn²"));
+    supply_ = new QComboBox(this);
+    supply_->setObjectName(QStringLiteral("InductorSupply"));
+    supply_->addItems({tr("buy at standard values"), tr("wind to the computed value")});
+    dcVolts_ = spin(this, QStringLiteral("DcVolts"), kDcVoltsRange, " V");
+    coilLoss_ = new QCheckBox(tr("coil resistance in the response"), this);
+    coilLoss_->setObjectName(QStringLiteral("CoilLoss"));
+    retune_ = new QCheckBox(tr("snap capacitors, re-tune inductors"), this);
+    retune_->setObjectName(QStringLiteral("SnapAndRetune"));
+    coilPanel_ = new CoilPanel(this);
 
     grid->addWidget(new QLabel(tr("Capacitors:"), this), 0, 0);
     grid->addWidget(capacitorSeries_, 0, 1);
@@ -179,23 +256,24 @@ void PartsView::build() {
     grid->addWidget(inductorTolerance_, 1, 3);
     grid->addWidget(new QLabel(tr("Power:"), this), 2, 0);
     grid->addWidget(power_, 2, 1);
-    grid->addWidget(new QLabel(tr("Coils:"), this), 3, 0);
-    grid->addWidget(winding_, 3, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("former Ø"), this), 4, 0);
-    grid->addWidget(former_, 4, 1);
-    grid->addWidget(new QLabel(tr("wire Ø"), this), 4, 2);
-    grid->addWidget(wire_, 4, 3);
-    grid->addWidget(new QLabel(tr("AL"), this), 5, 0);
-    grid->addWidget(al_, 5, 1);
+    grid->addWidget(new QLabel(tr("DC across capacitors:"), this), 2, 2);
+    grid->addWidget(dcVolts_, 2, 3);
+    grid->addWidget(supply_, 1, 4);
+    grid->addWidget(coilLoss_, 2, 4);
+    grid->addWidget(retune_, 0, 4);
+    layout->addWidget(coilPanel_);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("PartsNote"));
     note_->setWordWrap(true);
     layout->addWidget(note_);
-    table_ = new QTableWidget(0, 8, this);
+    table_ = new QTableWidget(0, 18, this);
     table_->setObjectName(QStringLiteral("PartsTable"));
     table_->setHorizontalHeaderLabels({tr("Part"), tr("Qty"), tr("Computed"), tr("Standard"),
-                                       tr("Deviation"), tr("At f"), tr("Maximum"), tr("Turns")});
+                                       tr("Deviation"), tr("At f"), tr("Maximum"), tr("Turns"),
+                                       tr("Pair"), tr("Order"), tr("RF current"), tr("Dielectric"),
+                                       tr("Layers"), tr("Length"), tr("Wire"), tr("DC resistance"),
+                                       tr("Q / self-resonance"), tr("Warnings")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -206,19 +284,42 @@ void PartsView::build() {
     capacitorTolerance_->setValue(settings_.capacitorTolerance);
     inductorTolerance_->setValue(settings_.inductorTolerance);
     power_->setValue(settings_.power);
-    winding_->setCurrentIndex(settings_.onCore ? 1 : 0);
-    former_->setValue(settings_.formerDiameter);
-    wire_->setValue(settings_.wireDiameter);
-    al_->setValue(settings_.al);
-    former_->setEnabled(!settings_.onCore);
-    wire_->setEnabled(!settings_.onCore);
-    al_->setEnabled(settings_.onCore);
+    supply_->setCurrentIndex(settings_.windInductors ? 1 : 0);
+    dcVolts_->setValue(settings_.dcVolts);
+    coilLoss_->setChecked(settings_.coilLossInResponse);
+    retune_->setChecked(settings_.snapAndRetune);
+    coilPanel_->setSettings(coilSettings());
 
-    for (QComboBox* box : {capacitorSeries_, inductorSeries_, winding_})
+    for (QComboBox* box : {capacitorSeries_, inductorSeries_, supply_})
         connect(box, &QComboBox::activated, this, &PartsView::takeControls);
-    for (QDoubleSpinBox* box :
-         {capacitorTolerance_, inductorTolerance_, power_, former_, wire_, al_})
+    for (QDoubleSpinBox* box : {capacitorTolerance_, inductorTolerance_, power_, dcVolts_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PartsView::takeControls);
+    connect(coilLoss_, &QCheckBox::toggled, this, &PartsView::takeControls);
+    connect(retune_, &QCheckBox::toggled, this, &PartsView::takeControls);
+    connect(coilPanel_, &CoilPanel::changed, this, &PartsView::takeCoil);
+    connect(coilPanel_, &CoilPanel::useForAllModules, this, &PartsView::useCoilForAll);
+}
+
+void PartsView::takeCoil() {
+    settings_.coils[module_] = coilPanel_->settings();
+    save();
+    follow();
+}
+
+void PartsView::useCoilForAll() {
+    const parts::CoilSettings coil = coilPanel_->settings();
+    for (std::size_t m = 0; m < std::size(commonproc::kModuleList); ++m)
+        settings_.coils[ModuleIndex(m)] = coil;
+    save();
+    follow();
+}
+
+void PartsView::save() {
+    // Said once when saving starts to fail, not again at every step of a control while it
+    // keeps failing.
+    const bool saved = SavePartsSettings(PartsSettingsPath(), settings_);
+    if (!saved && !saveFailing_) tell(tr("Cannot write the parts settings file!"));
+    saveFailing_ = !saved;
 }
 
 void PartsView::takeControls() {
@@ -227,18 +328,11 @@ void PartsView::takeControls() {
     settings_.capacitorTolerance = capacitorTolerance_->value();
     settings_.inductorTolerance = inductorTolerance_->value();
     settings_.power = power_->value();
-    settings_.onCore = winding_->currentIndex() == 1;
-    settings_.formerDiameter = former_->value();
-    settings_.wireDiameter = wire_->value();
-    settings_.al = al_->value();
-    former_->setEnabled(!settings_.onCore);
-    wire_->setEnabled(!settings_.onCore);
-    al_->setEnabled(settings_.onCore);
-    // Said once when saving starts to fail, not again at every step of a control while it
-    // keeps failing.
-    const bool saved = SavePartsSettings(PartsSettingsPath(), settings_);
-    if (!saved && !saveFailing_) tell(tr("Cannot write the parts settings file!"));
-    saveFailing_ = !saved;
+    settings_.windInductors = supply_->currentIndex() == 1;
+    settings_.dcVolts = dcVolts_->value();
+    settings_.coilLossInResponse = coilLoss_->isChecked();
+    settings_.snapAndRetune = retune_->isChecked();
+    save();
     follow();
 }
 
@@ -261,7 +355,18 @@ QString PartsView::shiftNote(const std::optional<double>& shift) const {
         .arg(what, QLocale().toString(*shift, 'f', 2).prepend(*shift >= 0 ? "+" : ""));
 }
 
+const Design& PartsView::partsDesign() {
+    settings();
+    if (!settings_.snapAndRetune || !model_->hasDesign() ||
+        settings_.capacitorSeries == eseries::Series::Exact)
+        return model_->design();
+    // A few milliseconds for the largest network: worked out here, once per design and choice.
+    if (!retuned_) retuned_ = parts::snapAndRetune(model_->design(), settings_.capacitorSeries);
+    return retuned_->design.valid ? retuned_->design : model_->design();
+}
+
 void PartsView::follow() {
+    retuned_.reset();
     overlayStale_ = rowsStale_ = true;
     ++overlayJob_;  // a job still running for the old design is not taken
     stopOverlay();
@@ -295,7 +400,9 @@ void PartsView::startOverlay() {
     // The curve with standard values, the band of hundreds of draws and the search for the key
     // frequency take tens of milliseconds: they are worked out on another thread, so F3 shows
     // the outputs, the table and the ideal curves at once and the overlay follows.
-    OverlayRequest request{model_->design(), choice(), overlayJob_};
+    OverlayRequest request{model_->design(), choice(), std::nullopt, overlayJob_, std::nullopt};
+    if (settings_.coilLossInResponse) request.coilLoss = coilSettings();
+    if (&partsDesign() != &model_->design()) request.built = partsDesign();
     if (overlayRunning_) {
         overlayStop_.request_stop();
         overlayWaiting_ = std::move(request);  // started when the running job has ended
@@ -312,7 +419,8 @@ void PartsView::runOverlay(const OverlayRequest& request) {
     promise->start();
     std::function<void()> job = [promise, request, stop = overlayStop_.get_token()] {
         takeOver(toWorker);
-        OverlayFigures figures = overlayFigures(request.ideal, request.choice, stop);
+        OverlayFigures figures =
+            overlayFigures(request.ideal, request.choice, stop, request.coilLoss, request.built);
         figures.job = request.job;
         promise->addResult(std::move(figures));
         handOver(toWindow);
@@ -346,6 +454,12 @@ void PartsView::showOverlay(const OverlayFigures& figures) {
     overlay_.standard = figures.standard;
     overlay_.band = figures.band;
     overlay_.note = figures.hasCurve ? shiftNote(figures.shift) : QString();
+    if (figures.hasCurve && retuned_)
+        overlay_.note +=
+            u' ' + (retuned_->ok ? tr("Re-tuned: the key frequencies within %1 % of the exact "
+                                      "design.")
+                                       .arg(fixed(retuned_->worstPercent, 2))
+                                 : tr("Re-tuning cannot keep the key frequencies within 1 %."));
     noteText_ = overlay_.note;
     fillTable();
     emit overlayChanged(overlay_);
@@ -356,7 +470,7 @@ void PartsView::computeRows() {
     rowsStale_ = false;
     rows_.clear();
     if (!model_->hasDesign()) return;
-    rows_ = parts::partRows(model_->design(), choice(), settings_.power, winding());
+    rows_ = parts::partRows(partsDesign(), choice(), settings_.power, coilSettings());
 }
 
 const std::vector<parts::PartRow>& PartsView::rows() {
@@ -394,6 +508,7 @@ void PartsView::fillTable() {
                   << "–";
         }
         cells << (row.turns ? fixed(*row.turns, 1) : capacitor ? QString() : QStringLiteral("–"));
+        cells << buildCells(row, point);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -404,5 +519,5 @@ void PartsView::fillTable() {
 
 QString PartsView::partsListCsv() {
     if (rows().empty()) return {};
-    return parts::partsListCsv(rows_);
+    return parts::partsListCsv(rows_, coilSettings());
 }

@@ -10,7 +10,10 @@
 #include "parts.h"
 #include "partsoverlay.h"
 #include "partssettings.h"
+#include "retune.h"
 
+class CoilPanel;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -30,8 +33,14 @@ struct OverlayFigures {
     int job = 0;                  // which request these answer
     bool stopped = false;         // a stop was requested: incomplete, not to be shown
 };
+// With `coilLoss`, every wound coil's resistance (wound as it says) is in the standard-value
+// curve.
+// With `built`, the curve is that design's (the re-tuned one) instead of `ideal` at the
+// standard values.
 OverlayFigures overlayFigures(const circuit::Design& ideal, const parts::Choice& choice,
-                              const std::stop_token& stop = {});
+                              const std::stop_token& stop = {},
+                              const std::optional<parts::CoilSettings>& coilLoss = {},
+                              const std::optional<circuit::Design>& built = {});
 
 class PartsView : public QWidget {
     Q_OBJECT
@@ -52,9 +61,23 @@ public:
     QComboBox* capacitorSeries() const { return capacitorSeries_; }
     QComboBox* inductorSeries() const { return inductorSeries_; }
     QTableWidget* table() const { return table_; }
+    CoilPanel* coilPanel() const { return coilPanel_; }
+    QComboBox* inductorSupply() const { return supply_; }
+    QDoubleSpinBox* dcVolts() const { return dcVolts_; }
+    QCheckBox* coilLoss() const { return coilLoss_; }
+    QCheckBox* retune() const { return retune_; }
+    // The design the parts are for: the calculated one, or with "snap and re-tune" its
+    // capacitors at standard values and its inductors re-tuned.
+    const circuit::Design& partsDesign();
+    // The module whose coils the tab winds: the last calculated design's.
+    ModuleIndex module() const { return module_; }
+    // How that module's coils are wound.
+    parts::CoilSettings coilSettings();
     QLabel* note() const { return note_; }
 
 public slots:
+    // The window's module: its coil choices are shown and used.
+    void setModule(ModuleIndex module);
     // The tab that draws the overlay was shown or hidden: while it is on screen, the overlay is
     // worked out as soon as the design or the choices change.
     void setOverlayShown(bool shown);
@@ -80,7 +103,9 @@ private:
     struct OverlayRequest {
         circuit::Design ideal;
         parts::Choice choice;
+        std::optional<parts::CoilSettings> coilLoss;
         int job = 0;
+        std::optional<circuit::Design> built;
     };
     void startOverlay();                             // the design shown now
     void runOverlay(const OverlayRequest& request);  // on the worker thread
@@ -90,7 +115,9 @@ private:
     void computeRows();  // the table's rows
     void fillTable();
     parts::Choice choice() const;
-    parts::Winding winding() const;
+    void takeCoil();       // the coil panel's choice for this module, saved, recomputed
+    void useCoilForAll();  // this module's coil for every module
+    void save();
     QString shiftNote(const std::optional<double>& shift) const;
 
     const DesignModel* model_;
@@ -114,10 +141,13 @@ private:
     QDoubleSpinBox* capacitorTolerance_ = nullptr;
     QDoubleSpinBox* inductorTolerance_ = nullptr;
     QDoubleSpinBox* power_ = nullptr;
-    QComboBox* winding_ = nullptr;
-    QDoubleSpinBox* former_ = nullptr;
-    QDoubleSpinBox* wire_ = nullptr;
-    QDoubleSpinBox* al_ = nullptr;
+    ModuleIndex module_ = 0;
+    CoilPanel* coilPanel_ = nullptr;
+    QComboBox* supply_ = nullptr;
+    QDoubleSpinBox* dcVolts_ = nullptr;
+    QCheckBox* coilLoss_ = nullptr;
+    QCheckBox* retune_ = nullptr;
+    std::optional<parts::Retuned> retuned_;  // for the model's design and the settings
     QLabel* note_ = nullptr;
     QTableWidget* table_ = nullptr;
 };
