@@ -53,6 +53,8 @@ public:
     QComboBox* inductorSeries() const { return inductorSeries_; }
     QTableWidget* table() const { return table_; }
     QLabel* note() const { return note_; }
+    // "The inputs changed: press F3", over the last figures while they are out of date.
+    QLabel* staleBanner() const { return staleBanner_; }
 
 public slots:
     // The tab that draws the overlay was shown or hidden: while it is on screen, the overlay is
@@ -88,6 +90,9 @@ private:
     void takeOverlay();                              // a job's end: its figures, the next job
     void showOverlay(const OverlayFigures& figures);
     void computeRows();  // the table's rows
+    void showStale(bool stale);
+    // Why the model's design has no physical circuit to rate; empty when it has one.
+    QString noCircuit() const;
     void fillTable();
     parts::Choice choice() const;
     parts::Winding winding() const;
@@ -119,5 +124,6 @@ private:
     QDoubleSpinBox* wire_ = nullptr;
     QDoubleSpinBox* al_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* staleBanner_ = nullptr;
     QTableWidget* table_ = nullptr;
 };
