@@ -26,8 +26,7 @@ bool TakesModule(Command command) {
 }
 bool TakesInputs(Command command) {
     return command == Command::Calc || command == Command::Netlist ||
-           command == Command::Response || command == Command::Parts ||
-           command == Command::Check;
+           command == Command::Response || command == Command::Parts || command == Command::Check;
 }
 }  // namespace
 
@@ -201,9 +200,11 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
             const QString takes = unit.trimmed().isEmpty()
                                       ? QStringLiteral("a plain number, without a unit")
                                       : unitvalue::quantityName(unit) + QStringLiteral(" in ") +
-                                            unit + QStringLiteral(" (or with its unit: Ω/ohm, Hz, "
-                                                                  "F, H and a prefix f p n u m k "
-                                                                  "M G)");
+                                            unit +
+                                            QStringLiteral(
+                                                " (or with its unit: Ω/ohm, Hz, "
+                                                "F, H and a prefix f p n u m k "
+                                                "M G)");
             parsed.message = QStringLiteral("%1=\"%2\": %1 takes %3").arg(symbol, text, takes);
             return parsed;
         }

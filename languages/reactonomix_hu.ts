@@ -749,6 +749,105 @@ Ez a program szabad szoftver, a GNU General Public License
     </message>
 </context>
 <context>
+    <name>drivers</name>
+    <message>
+        <source>tweeter</source>
+        <translation>magassugárzó</translation>
+    </message>
+    <message>
+        <source>woofer</source>
+        <translation>mélysugárzó</translation>
+    </message>
+    <message>
+        <source>%1: Re must be a positive number of ohms.</source>
+        <translation>%1: Re csak pozitív ohmérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Le must be zero or a positive number of henries.</source>
+        <translation>%1: Le csak nulla vagy pozitív henryérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: R2 must be a positive number of ohms.</source>
+        <translation>%1: R2 csak pozitív ohmérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: L2 must be zero or a positive number of henries.</source>
+        <translation>%1: L2 csak nulla vagy pozitív henryérték lehet.</translation>
+    </message>
+    <message>
+        <source>%1: fs must be a positive frequency.</source>
+        <translation>%1: fs csak pozitív frekvencia lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Qms must be a positive number.</source>
+        <translation>%1: Qms csak pozitív szám lehet.</translation>
+    </message>
+    <message>
+        <source>%1: Qes must be a positive number.</source>
+        <translation>%1: Qes csak pozitív szám lehet.</translation>
+    </message>
+    <message>
+        <source>%1: no impedance data (a .zma file) was read.</source>
+        <translation>%1: nincs beolvasott impedanciaadat (.zma fájl).</translation>
+    </message>
+    <message>
+        <source>%1: the response must come from a response file (.frd).</source>
+        <translation>%1: a frekvenciamenetnek frekvenciamenet-fájlból (.frd) kell származnia.</translation>
+    </message>
+    <message>
+        <source>The L-pad&apos;s attenuation must be from 0 to %1 dB.</source>
+        <translation>Az L-tag csillapítása 0 és %1 dB között lehet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is missing, not a regular file, or not readable.</source>
+        <translation>A fájl nem olvasható: nem létezik, nem közönséges fájl, vagy nincs rá olvasási jog.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>A fájl nagyobb %1 MB-nál.</translation>
+    </message>
+    <message>
+        <source>Line %1: a control character; this is not a text file.</source>
+        <translation>%1. sor: vezérlőkarakter; ez nem szövegfájl.</translation>
+    </message>
+    <message>
+        <source>Line %1: a decimal comma; write numbers with a decimal point (6.2, not 6,2).</source>
+        <translation>%1. sor: tizedesvessző; a számokat tizedesponttal írja (6.2, nem 6,2).</translation>
+    </message>
+    <message>
+        <source>Line %1: fewer than three columns (frequency, value, phase).</source>
+        <translation>%1. sor: háromnál kevesebb oszlop (frekvencia, érték, fázis).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not a number.</source>
+        <translation>%1. sor, %2. oszlop: nem szám.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the number is infinite or out of range.</source>
+        <translation>%1. sor, %2. oszlop: a szám végtelen vagy kívül esik a tartományon.</translation>
+    </message>
+    <message>
+        <source>Line %1: the frequency is not positive.</source>
+        <translation>%1. sor: a frekvencia nem pozitív.</translation>
+    </message>
+    <message>
+        <source>Line %1: the impedance is not positive.</source>
+        <translation>%1. sor: az impedancia nem pozitív.</translation>
+    </message>
+    <message>
+        <source>Line %1: the frequency is not higher than on the data line before.</source>
+        <translation>%1. sor: a frekvencia nem nagyobb, mint az előző adatsorban.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than %2 data lines.</source>
+        <translation>%1. sor: több mint %2 adatsor.</translation>
+    </message>
+    <message>
+        <source>The file holds fewer than two data lines.</source>
+        <translation>A fájlban kettőnél kevesebb adatsor van.</translation>
+    </message>
+</context>
+<context>
     <name>frmmain</name>
     <message>
         <source>Off-line</source>
@@ -1793,102 +1892,18 @@ Ez a program szabad szoftver, a GNU General Public License
     </message>
 </context>
 <context>
-    <name>drivers</name>
+    <name>verdictline</name>
     <message>
-        <source>tweeter</source>
-        <translation>magassugárzó</translation>
+        <source>The calculation failed: there is no design to check.</source>
+        <translation>A számítás nem sikerült: nincs ellenőrizhető terv.</translation>
     </message>
     <message>
-        <source>woofer</source>
-        <translation>mélysugárzó</translation>
+        <source>The design check cannot be made for these values.</source>
+        <translation>Ezekkel az értékekkel a terv nem ellenőrizhető.</translation>
     </message>
     <message>
-        <source>%1: Re must be a positive number of ohms.</source>
-        <translation>%1: Re csak pozitív ohmérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Le must be zero or a positive number of henries.</source>
-        <translation>%1: Le csak nulla vagy pozitív henryérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: R2 must be a positive number of ohms.</source>
-        <translation>%1: R2 csak pozitív ohmérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: L2 must be zero or a positive number of henries.</source>
-        <translation>%1: L2 csak nulla vagy pozitív henryérték lehet.</translation>
-    </message>
-    <message>
-        <source>%1: fs must be a positive frequency.</source>
-        <translation>%1: fs csak pozitív frekvencia lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Qms must be a positive number.</source>
-        <translation>%1: Qms csak pozitív szám lehet.</translation>
-    </message>
-    <message>
-        <source>%1: Qes must be a positive number.</source>
-        <translation>%1: Qes csak pozitív szám lehet.</translation>
-    </message>
-    <message>
-        <source>%1: no impedance data (a .zma file) was read.</source>
-        <translation>%1: nincs beolvasott impedanciaadat (.zma fájl).</translation>
-    </message>
-    <message>
-        <source>%1: the response must come from a response file (.frd).</source>
-        <translation>%1: a frekvenciamenetnek frekvenciamenet-fájlból (.frd) kell származnia.</translation>
-    </message>
-    <message>
-        <source>The L-pad&apos;s attenuation must be from 0 to %1 dB.</source>
-        <translation>Az L-tag csillapítása 0 és %1 dB között lehet.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: it is missing, not a regular file, or not readable.</source>
-        <translation>A fájl nem olvasható: nem létezik, nem közönséges fájl, vagy nincs rá olvasási jog.</translation>
-    </message>
-    <message>
-        <source>The file is larger than %1 MB.</source>
-        <translation>A fájl nagyobb %1 MB-nál.</translation>
-    </message>
-    <message>
-        <source>Line %1: a control character; this is not a text file.</source>
-        <translation>%1. sor: vezérlőkarakter; ez nem szövegfájl.</translation>
-    </message>
-    <message>
-        <source>Line %1: a decimal comma; write numbers with a decimal point (6.2, not 6,2).</source>
-        <translation>%1. sor: tizedesvessző; a számokat tizedesponttal írja (6.2, nem 6,2).</translation>
-    </message>
-    <message>
-        <source>Line %1: fewer than three columns (frequency, value, phase).</source>
-        <translation>%1. sor: háromnál kevesebb oszlop (frekvencia, érték, fázis).</translation>
-    </message>
-    <message>
-        <source>Line %1, column %2: not a number.</source>
-        <translation>%1. sor, %2. oszlop: nem szám.</translation>
-    </message>
-    <message>
-        <source>Line %1, column %2: the number is infinite or out of range.</source>
-        <translation>%1. sor, %2. oszlop: a szám végtelen vagy kívül esik a tartományon.</translation>
-    </message>
-    <message>
-        <source>Line %1: the frequency is not positive.</source>
-        <translation>%1. sor: a frekvencia nem pozitív.</translation>
-    </message>
-    <message>
-        <source>Line %1: the impedance is not positive.</source>
-        <translation>%1. sor: az impedancia nem pozitív.</translation>
-    </message>
-    <message>
-        <source>Line %1: the frequency is not higher than on the data line before.</source>
-        <translation>%1. sor: a frekvencia nem nagyobb, mint az előző adatsorban.</translation>
-    </message>
-    <message>
-        <source>Line %1: more than %2 data lines.</source>
-        <translation>%1. sor: több mint %2 adatsor.</translation>
-    </message>
-    <message>
-        <source>The file holds fewer than two data lines.</source>
-        <translation>A fájlban kettőnél kevesebb adatsor van.</translation>
+        <source>The inputs changed: press F3</source>
+        <translation>A bemenő adatok megváltoztak: nyomja meg az F3-at</translation>
     </message>
 </context>
 </TS>

@@ -398,8 +398,9 @@ void CliTest::errors_data() {
     QTest::newRow("netlist, calculation failed")
         << QStringList{"netlist", "3", "Z=8"} << QByteArray() << 1
         << QByteArray("netlist: calculation failed: Two way crossover filter #1");
-    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3kk"} << QByteArray()
-                                         << 2 << QByteArray("response: f=\"3kk\": f takes a frequency");
+    QTest::newRow("response, bad value")
+        << QStringList{"response", "3", "f=3kk"} << QByteArray() << 2
+        << QByteArray("response: f=\"3kk\": f takes a frequency");
     QTest::newRow("--points too few")
         << QStringList{"response", "3", "f=3", "--points", "1"} << QByteArray() << 2
         << QByteArray(
@@ -756,9 +757,8 @@ void CliTest::designCheck_data() {
     QTest::newRow("Collins 5k to 50 ohm at 3.5 MHz: poor match")
         << QStringList{"1", "Z1=5", "Z2=0.05", "f=3.5", "Q=0"} << false << "MHz"
         << QMap<QString, double>{{"return loss", 4.51}, {"best match", 3.27}};
-    QTest::newRow("low-pass T 10 kHz 600 ohm")
-        << QStringList{"12", "f=10", "Z=600"} << true << "kHz"
-        << QMap<QString, double>{{"cut-off", 10.0}};
+    QTest::newRow("low-pass T 10 kHz 600 ohm") << QStringList{"12", "f=10", "Z=600"} << true
+                                               << "kHz" << QMap<QString, double>{{"cut-off", 10.0}};
     QTest::newRow("Seefried 50 to 200 ohm at 7 MHz")
         << QStringList{"2", "Z1=50", "Z2=200", "f=7"} << true << "MHz"
         << QMap<QString, double>{{"best match", 7.0}};
@@ -809,8 +809,8 @@ void CliTest::valuesWithUnits_data() {
         << QStringList{"calc", "1", "Z1=2k", "Z2=50ohm", "f=7.1MHz", "Q=12"}
         << QStringList{"calc", "1", "Z1=2", "Z2=0.05", "f=7.1", "Q=12"};
     QTest::newRow("Collins, Ω and ohm sign")
-        << QStringList{"calc", "1", "Z1=2kΩ", QString::fromUtf8("Z2=0.05k\u2126"), "f=7100kHz",
-                       "Q=12"}
+        << QStringList{"calc",      "1",   "Z1=2kΩ", QString::fromUtf8("Z2=0.05k\u2126"),
+                       "f=7100kHz", "Q=12"}
         << QStringList{"calc", "1", "Z1=2", "Z2=0.05", "f=7.1", "Q=12"};
     QTest::newRow("kHz module in Hz and MHz")
         << QStringList{"calc", "19", "fmin=300Hz", "fmax=0.003MHz", "Z=0.6kohm"}

@@ -303,8 +303,12 @@ void PartsViewTest::exportPartsList() {
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
-    const QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
+    QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
+    // Headed by the design check's verdict and the ratings' conditions.
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[0].startsWith("# Design check passed"), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith("# "), qPrintable(lines[1]));
+    lines = lines.mid(2);
     QCOMPARE(lines[0], QString("symbol,quantity,value,tolerance,rating"));
     const QStringList c = lines[1].split(',');
     QCOMPARE(c.mid(0, 4), QStringList({"C", "1", "56 nF", "5 %"}));

@@ -79,7 +79,8 @@ void TForm1::Export(const ExportRow& row) {
         return;
     }
     // No physical circuit: nothing to export, and why.
-    const QString reason = circuit::noCircuitReason(Model->design(), QLocale().decimalPoint().front());
+    const QString reason =
+        circuit::noCircuitReason(Model->design(), QLocale().decimalPoint().front());
     if (!reason.isEmpty()) {
         ShowInformation(reason);
         return;
