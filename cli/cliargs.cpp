@@ -197,14 +197,11 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
         if (reading.error == unitvalue::Error::WrongKind ||
             reading.error == unitvalue::Error::UnknownUnit) {
             parsed.error = InputError::WrongUnit;
-            const QString takes = unit.trimmed().isEmpty()
-                                      ? QStringLiteral("a plain number, without a unit")
-                                      : unitvalue::quantityName(unit) + QStringLiteral(" in ") +
-                                            unit +
-                                            QStringLiteral(
-                                                " (or with its unit: Ω/ohm, Hz, "
-                                                "F, H and a prefix f p n u m k "
-                                                "M G)");
+            const QString takes =
+                unit.trimmed().isEmpty()
+                    ? QStringLiteral("a plain number, without a unit")
+                    : unitvalue::quantityName(unit) + QStringLiteral(" in ") + unit +
+                          QStringLiteral(", or with a unit of that kind and an SI prefix");
             parsed.message = QStringLiteral("%1=\"%2\": %1 takes %3").arg(symbol, text, takes);
             return parsed;
         }

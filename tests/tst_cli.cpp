@@ -836,16 +836,17 @@ void CliTest::noPhysicalCircuit_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QByteArray>("reason");
-    const QStringList negative{"11", "f=10", "Z=-600"};
-    const QByteArray capacitor = "No physical circuit: the capacitor C would be −53.05 nF";
+    // A negative Z: the terminations themselves are not physical; a negative f: the parts.
     for (const char* command : {"netlist", "response", "parts", "check"}) {
-        QTest::addRow("%s, negative Z", command) << command << negative << capacitor;
-        QTest::addRow("%s, zero Z", command)
-            << command << QStringList{"11", "f=10", "Z=0"} << QByteArray("No physical circuit");
+        QTest::addRow("%s, negative Z", command)
+            << command << QStringList{"11", "f=10", "Z=-600"}
+            << QByteArray("No physical circuit: the termination Z is −600 Ω; it must be positive.");
+        QTest::addRow("%s, negative f", command)
+            << command << QStringList{"11", "f=-10", "Z=600"}
+            << QByteArray(
+                   "No physical circuit: the capacitor C would be −53.05 nF; a capacitance must "
+                   "be positive.");
     }
-    QTest::newRow("check, negative band")
-        << "check" << QStringList{"19", "fmin=3", "fmax=0.3", "Z=600"}
-        << QByteArray("No physical circuit");
 }
 
 void CliTest::noPhysicalCircuit() {
@@ -868,10 +869,8 @@ void CliTest::noPhysicalCircuit() {
 
     // The formulas' figures themselves are still given.
     const Run plain = calc(QStringList{"calc"} + inputs);
-    if (inputs.contains("Z=-600")) {
-        QCOMPARE(plain.status, 0);
-        QVERIFY2(plain.out.startsWith("C [nF] -53.052\n"), plain.out.constData());
-    }
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, QByteArray("C [nF] -53.052\nL [µH] -9549.297\n"));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

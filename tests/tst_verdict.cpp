@@ -133,10 +133,9 @@ void VerdictTest::lineAfterEveryCalculation() {
 void VerdictTest::noPhysicalCircuit_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("Z = −600")
-        << QStringList{"10", "-600"}
-        << "No physical circuit: the capacitor C would be −53.05 nF; a capacitance must be "
-           "positive.";
+    QTest::newRow("Z = −600") << QStringList{"10", "-600"}
+                              << "No physical circuit: the termination Z is −600 Ω; it must be "
+                                 "positive.";
     QTest::newRow("f = −10") << QStringList{"-10", "600"}
                              << "No physical circuit: the capacitor C would be −53.05 nF; a "
                                 "capacitance must be positive.";
@@ -148,7 +147,8 @@ void VerdictTest::noPhysicalCircuit() {
     w_->DrawingTabs->setCurrentWidget(w_->Response);
     calculate("Asymmetric low pass T-section filter", inputs);
     QVERIFY(w_->Model->hasDesign());
-    QCOMPARE(w_->StringGrid2->item(0, 1)->text(), QString("-53.052"));  // the formulas' figure
+    QCOMPARE(w_->StringGrid2->item(0, 1)->text(), QString("-53.052"));  // the formulas' figures
+    QCOMPARE(w_->StringGrid2->item(1, 1)->text(), QString("-9549.297"));
     QCOMPARE(w_->CheckLine->text(), reason);
     QVERIFY(w_->CheckLine->failing());
 
