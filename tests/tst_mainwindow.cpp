@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "commonproc.h"
+#include "designline.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "moduletable.h"

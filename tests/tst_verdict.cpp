@@ -121,6 +121,9 @@ void VerdictTest::lineAfterEveryCalculation() {
     QCOMPARE(w_->CheckLine->text(),
              QString("The calculation failed: there is no design to check."));
     QVERIFY(w_->CheckLine->failing());
+    // The offscreen platform gives the activation back to nobody after a box closes.
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     driver.answer(QMessageBox::No);  // "Do you want to save your work?"
     QTest::keyClick(w_.get(), Qt::Key_F2);
     QVERIFY(driver.allDone());
