@@ -194,8 +194,8 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
         const QString unit = slot < units.size() ? units[slot] : QString();
         const unitvalue::Reading reading =
             unit.isNull() ? unitvalue::Reading{parseValue(text)} : unitvalue::read(text, unit);
-        if (reading.error == unitvalue::Error::WrongKind ||
-            reading.error == unitvalue::Error::UnknownUnit) {
+        // Letters that are no unit at all make a bad value, like any other stray text.
+        if (reading.error == unitvalue::Error::WrongKind) {
             parsed.error = InputError::WrongUnit;
             const QString takes =
                 unit.trimmed().isEmpty()

@@ -380,7 +380,7 @@ void CliTest::errors_data() {
         << QStringList{"calc", "11", "f=10kohm"} << QByteArray() << 2
         << QByteArray("calc: f=\"10kohm\": f takes a frequency in kHz");
     QTest::newRow("unknown unit") << QStringList{"calc", "11", "Z=600V"} << QByteArray() << 2
-                                  << QByteArray("calc: Z=\"600V\": Z takes an impedance in Ω");
+                                  << QByteArray("calc: bad value for Z: \"600V\"");
     QTest::newRow("unit on a plain number")
         << QStringList{"calc", "1", "Z1=5", "Z2=0.05", "f=3.5", "Q=12k"} << QByteArray() << 2
         << QByteArray("calc: Q=\"12k\": Q takes a plain number, without a unit");
@@ -398,9 +398,8 @@ void CliTest::errors_data() {
     QTest::newRow("netlist, calculation failed")
         << QStringList{"netlist", "3", "Z=8"} << QByteArray() << 1
         << QByteArray("netlist: calculation failed: Two way crossover filter #1");
-    QTest::newRow("response, bad value")
-        << QStringList{"response", "3", "f=3kk"} << QByteArray() << 2
-        << QByteArray("response: f=\"3kk\": f takes a frequency");
+    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3kk"} << QByteArray()
+                                         << 2 << QByteArray("response: bad value for f: \"3kk\"");
     QTest::newRow("--points too few")
         << QStringList{"response", "3", "f=3", "--points", "1"} << QByteArray() << 2
         << QByteArray(
