@@ -16,6 +16,7 @@ namespace {
 
 // Types the inputs and presses F3, as a user does.
 void calculate(TForm1& w, const QString& module, const QStringList& inputs) {
+    w.ClearModified();  // no question about saving the last module's work
     selectModule(w, module);
     for (int row = 0; row < inputs.size(); ++row) typeCell(w, row, inputs[row]);
     QTest::keyClick(&w, Qt::Key_F3);
