@@ -4,6 +4,7 @@
 
 #include "moduletable.h"
 #include "textlimit.h"
+#include "unitvalue.h"
 #include "worksheetrules.h"
 
 namespace cli {
@@ -14,7 +15,7 @@ std::optional<Command> CommandFrom(const QString& word) {
         {"list", Command::List},       {"describe", Command::Describe},
         {"calc", Command::Calc},       {"circuit", Command::Circuit},
         {"netlist", Command::Netlist}, {"response", Command::Response},
-        {"parts", Command::Parts}};
+        {"parts", Command::Parts},     {"check", Command::Check}};
     for (const auto& [name, command] : commands)
         if (word == QLatin1String(name)) return command;
     return std::nullopt;
@@ -25,7 +26,7 @@ bool TakesModule(Command command) {
 }
 bool TakesInputs(Command command) {
     return command == Command::Calc || command == Command::Netlist ||
-           command == Command::Response || command == Command::Parts;
+           command == Command::Response || command == Command::Parts || command == Command::Check;
 }
 // The coil entry an option sets ("--former" or "--former=20" sets "former_mm"); empty for
 // another argument.
@@ -59,6 +60,8 @@ QString CommandName(Command command) {
             return QStringLiteral("response");
         case Command::Parts:
             return QStringLiteral("parts");
+        case Command::Check:
+            return QStringLiteral("check");
         case Command::None:
             break;
     }
@@ -201,7 +204,8 @@ std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names
     return std::nullopt;
 }
 
-ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols) {
+ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols,
+                              const QStringList& units) {
     ParsedInputs parsed;
     std::array<bool, 8> given{};
     for (const QString& a : assignments) {
@@ -228,7 +232,21 @@ ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList&
             parsed.message = QStringLiteral("%1 given twice").arg(symbol);
             return parsed;
         }
-        const std::optional<double> value = parseValue(text);
+        const QString unit = slot < units.size() ? units[slot] : QString();
+        const unitvalue::Reading reading =
+            unit.isNull() ? unitvalue::Reading{parseValue(text)} : unitvalue::read(text, unit);
+        // Letters that are no unit at all make a bad value, like any other stray text.
+        if (reading.error == unitvalue::Error::WrongKind) {
+            parsed.error = InputError::WrongUnit;
+            const QString takes =
+                unit.trimmed().isEmpty()
+                    ? QStringLiteral("a plain number, without a unit")
+                    : unitvalue::quantityName(unit) + QStringLiteral(" in ") + unit +
+                          QStringLiteral(", or with a unit of that kind and an SI prefix");
+            parsed.message = QStringLiteral("%1=\"%2\": %1 takes %3").arg(symbol, text, takes);
+            return parsed;
+        }
+        const std::optional<double> value = reading.value;
         if (!value) {
             parsed.error = InputError::BadValue;
             parsed.message = QStringLiteral("bad value for %1: \"%2\"").arg(symbol, text);

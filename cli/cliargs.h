@@ -10,7 +10,7 @@
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
 
-enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts };
+enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts, Check };
 
 // The bounds of response --points.
 constexpr int kMinPoints = 2;
@@ -65,7 +65,7 @@ QString CommandName(Command command);
 std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names,
                                    const QStringList& englishNames);
 
-enum class InputError { None, Syntax, UnknownSymbol, Repeated, BadValue };
+enum class InputError { None, Syntax, UnknownSymbol, Repeated, BadValue, WrongUnit };
 
 struct ParsedInputs {
     std::array<double, 8> values{};  // by slot; an input not given stays 0
@@ -74,8 +74,11 @@ struct ParsedInputs {
 };
 
 // Reads SYMBOL=VALUE arguments against the module's input symbols (by slot; an empty symbol
-// is an unused slot). VALUE follows the worksheet's grammar.
-ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols);
+// is an unused slot). VALUE follows the worksheet's grammar; given the inputs' units (by slot,
+// as the module signs them), it may carry a unit and SI prefix ("2k", "2kohm", "7.1MHz"),
+// converted to the input's unit; a unit of another quantity is WrongUnit.
+ParsedInputs ParseAssignments(const QStringList& assignments, const QStringList& symbols,
+                              const QStringList& units = {});
 
 // `count` frequencies spaced evenly on a log scale from `low` to `high`, both included.
 std::vector<double> LogSpaced(double low, double high, int count);

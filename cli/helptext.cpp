@@ -20,8 +20,14 @@ constexpr char kProgramHelp[] =
     "                               the sized circuit's frequency response as CSV\n"
     "  parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [coil options]\n"
     "                               the parts list: values, ratings and coils, as CSV\n"
+    "  check MODULE SYMBOL=VALUE... what the sized circuit really does against what was\n"
+    "                               typed: one line per check with its verdict\n"
     "\n"
     "MODULE is a module's number, 1 to 26 (as in module_01 ... module_26), or its exact name.\n"
+    "VALUE is a number in the input's unit (see describe: Z1=2 for 2 kΩ where Z1 is in kΩ),\n"
+    "or a number with its unit and SI prefix, converted to the input's unit: Z1=2k,\n"
+    "Z1=2kohm, Z1=2kΩ, Z=600ohm, f=7.1MHz, f=300Hz. Units: Ω (ohm, ohms), Hz, F, H; prefixes:\n"
+    "f p n u (µ) m k (K) M G. A unit of another kind (f=50ohm) is a usage error.\n"
     "\n"
     "Options:\n"
     "  --json        JSON output; \"ok\": false with the reason when something failed\n"
@@ -40,7 +46,11 @@ constexpr char kDescribeHelp[] =
     "Usage: reactonomix-calc describe MODULE [--json] [--lang CODE]\n"
     "\n"
     "Prints the module's inputs and outputs: symbol, unit and description.\n"
-    "MODULE is the module's number, 1 to 26, or its exact name.\n";
+    "MODULE is the module's number, 1 to 26, or its exact name.\n"
+    "\n"
+    "A bare VALUE of calc, netlist, response, parts and check is in the unit shown here; a\n"
+    "VALUE with its unit and SI prefix is converted to it: for an input in kΩ, Z1=2, Z1=2k,\n"
+    "Z1=2kohm and Z1=2000ohm are the same. A unit of another kind is a usage error (status 2).\n";
 
 constexpr char kCalcHelp[] =
     "Usage: reactonomix-calc calc MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
@@ -48,12 +58,30 @@ constexpr char kCalcHelp[] =
     "\n"
     "Calculates the module and prints one line per output: \"SYMBOL [unit] value\", the\n"
     "worksheet's format with \".\" as the decimal point. VALUE follows the worksheet's grammar\n"
-    "(\"1.5\", \"1,5\", \"2e3\"); an input not given counts as 0.\n"
+    "(\"1.5\", \"1,5\", \"2e3\") in the input's unit, or carries its own unit and SI prefix\n"
+    "(\"2k\", \"2kohm\", \"7.1MHz\"), converted to the input's unit; a unit of another kind\n"
+    "is a usage error. An input not given counts as 0.\n"
     "\n"
     "--csv reads rows from standard input: the first line names input symbols, each further\n"
     "line holds their values. Every row is written back with the outputs and an error column\n"
     "appended; a bad row gets its reason there and the run goes on. Exit status 2 when a row\n"
     "was bad, else 1 when a calculation failed.\n";
+constexpr char kCheckHelp[] =
+    "Usage: reactonomix-calc check MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "\n"
+    "Calculates the module (as calc does) and checks what the sized circuit really does,\n"
+    "found on its analysis: a section's -3 dB edges (and a band-stop's notch) against the\n"
+    "typed f or fmin and fmax; a matching network's return loss at f and its best match; a\n"
+    "crossover's crossing and the ripple of the drivers' sum. One line per check, each with\n"
+    "its verdict.\n"
+    "\n"
+    "With --json: {\"ok\": true, \"pass\": BOOL, \"checks\": [{\"name\", \"typed\", \"found\",\n"
+    "\"unit\", \"pass\"}, ...]}, frequencies in the module's unit, levels in dB; \"typed\" is\n"
+    "null for a level, \"found\" null when nothing of the kind lies in the plotted range.\n"
+    "\n"
+    "Exit status 0 whatever the verdict; 1 when the calculation failed or the values give no\n"
+    "physical circuit (a capacitance or inductance that is not positive), 2 for bad input.\n";
+
 constexpr char kCircuitHelp[] =
     "Usage: reactonomix-calc circuit MODULE [--json]\n"
     "\n"
@@ -124,6 +152,8 @@ const char* HelpText(Command command) {
             return kResponseHelp;
         case Command::Parts:
             return kPartsHelp;
+        case Command::Check:
+            return kCheckHelp;
         case Command::None:
             break;
     }

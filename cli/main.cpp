@@ -17,6 +17,7 @@
 #include "circuit.h"
 #include "cliargs.h"
 #include "csv.h"
+#include "designcheck.h"
 #include "eseries.h"
 #include "exports.h"
 #include "helptext.h"
@@ -124,6 +125,17 @@ QStringList InputSymbols(int index) {
     return symbols;
 }
 
+// By slot, as the module signs them ("kΩ", "MHz", " " for a plain number); an unused slot's is
+// empty.
+QStringList InputUnits(int index) {
+    QStringList units;
+    for (int s = 0; s < kSlots; ++s) {
+        const Parameter& p = ModuleOf(index).Input(Slot(s));
+        units << (p.used() ? p.unitText() : QString());
+    }
+    return units;
+}
+
 // The inputs of a calc, netlist or response, calculated. On failure `failure` holds what to
 // report; `in` lists the inputs for the JSON answer either way.
 struct Calculated {
@@ -136,7 +148,8 @@ struct Calculated {
 Calculated Calculate(Command command, int index, const QStringList& assignments, bool json) {
     Calculated c;
     const QString prefix = CommandName(command) + QStringLiteral(": ");
-    const ParsedInputs inputs = ParseAssignments(assignments, InputSymbols(index));
+    const ParsedInputs inputs =
+        ParseAssignments(assignments, InputSymbols(index), InputUnits(index));
     switch (inputs.error) {
         case InputError::None:
             break;
@@ -151,6 +164,9 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
             return c;
         case InputError::BadValue:
             c.failure = Failure(kExitUsage, "bad value", prefix + inputs.message);
+            return c;
+        case InputError::WrongUnit:
+            c.failure = Failure(kExitUsage, "wrong unit", prefix + inputs.message);
             return c;
     }
 
@@ -215,9 +231,27 @@ Outcome NoDesign(int index) {
                        .arg(commonproc::ModuleNames[index]));
 }
 
+// A calculation whose values give no physical circuit (a capacitance or inductance that is not
+// positive, an analysis that cannot compute it): nothing to draw, rate, export or check. The
+// reason in one sentence; `calc` alone still prints what the formulas gave.
+std::optional<Outcome> NoCircuit(Command command, const Calculated& c, bool json) {
+    const QString reason = circuit::noCircuitReason(c.calculation.design);
+    if (reason.isEmpty()) return std::nullopt;
+    const int index = c.calculation.module;
+    Outcome o = Failure(kExitFailed, "no circuit",
+                        CommandName(command) + QStringLiteral(": ") +
+                            commonproc::ModuleNames[index] + QStringLiteral(": ") + reason);
+    if (json)
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"outputs", Outputs(c.calculation, nullptr)}};
+    return o;
+}
+
 Outcome Netlist(int index, const QStringList& assignments, bool json) {
     Calculated c = Calculate(Command::Netlist, index, assignments, json);
     if (c.failure) return *c.failure;
+    if (std::optional<Outcome> none = NoCircuit(Command::Netlist, c, json)) return *none;
     const circuit::Design& design = c.calculation.design;
     const QString title = QStringLiteral("%1: module_%2 %3, %4")
                               .arg(QLatin1String(kTitleLine))
@@ -252,6 +286,7 @@ QJsonArray ResponseRows(const circuit::ResponseTable& table) {
 Outcome Response(int index, const QStringList& assignments, int points, bool json) {
     Calculated c = Calculate(Command::Response, index, assignments, json);
     if (c.failure) return *c.failure;
+    if (std::optional<Outcome> none = NoCircuit(Command::Response, c, json)) return *none;
     const circuit::Design& design = c.calculation.design;
     const circuit::Range range = circuit::plotRange(design);
     if (!design.valid || !range.valid()) return NoDesign(index);
@@ -286,6 +321,7 @@ Outcome Parts(int index, const Invocation& inv) {
                            .arg(seriesName));
     Calculated c = Calculate(Command::Parts, index, inv.assignments, inv.json);
     if (c.failure) return *c.failure;
+    if (std::optional<Outcome> none = NoCircuit(Command::Parts, c, inv.json)) return *none;
     const circuit::Design& design = c.calculation.design;
     if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
 
@@ -377,6 +413,37 @@ Outcome Parts(int index, const Invocation& inv) {
                   {"power", watts},
                   {"coil", coilJson},
                   {"parts", list}};
+    }
+    return o;
+}
+
+// The design check: one line per check, each with its verdict. The verdict is the answer, not
+// a failure: the status is 0 whether the design passes or not.
+Outcome Check(int index, const QStringList& assignments, bool json) {
+    Calculated c = Calculate(Command::Check, index, assignments, json);
+    if (c.failure) return *c.failure;
+    if (std::optional<Outcome> none = NoCircuit(Command::Check, c, json)) return *none;
+    const circuit::Design& design = c.calculation.design;
+    const circuit::DesignCheck check = circuit::checkDesign(design);
+    if (!check.computed)
+        return Failure(kExitFailed, "no circuit",
+                       QStringLiteral("check: %1: the analysis cannot compute this design")
+                           .arg(commonproc::ModuleNames[index]));
+    Outcome o;
+    for (const QString& line : circuit::checkDetails(check)) o.out += line.toUtf8() + '\n';
+    if (json) {
+        QJsonArray checks;
+        for (const circuit::CheckFigure& f : circuit::checkFigures(check, design)) {
+            QJsonObject item{{"name", f.name}, {"unit", f.unit}, {"pass", f.pass}};
+            item["typed"] = f.typed ? QJsonValue(*f.typed) : QJsonValue();
+            item["found"] = f.found ? QJsonValue(*f.found) : QJsonValue();
+            checks.append(item);
+        }
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"pass", check.pass()},
+                  {"verdict", circuit::checkVerdict(check)},
+                  {"checks", checks}};
     }
     return o;
 }
@@ -528,6 +595,8 @@ int main(int argc, char* argv[]) {
             return Print(Response(*index, inv.assignments, inv.points, inv.json), inv.json);
         case Command::Parts:
             return Print(Parts(*index, inv), inv.json);
+        case Command::Check:
+            return Print(Check(*index, inv.assignments, inv.json), inv.json);
         case Command::List:
         case Command::None:
             break;

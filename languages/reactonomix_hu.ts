@@ -242,6 +242,34 @@
         <source>Re-tuning cannot keep the key frequencies within 1 %.</source>
         <translation>Az újrahangolás nem tudja a fő frekvenciákat 1 %-on belül tartani.</translation>
     </message>
+    <message>
+        <source>air-core coil, close-wound</source>
+        <translation>légmagos tekercs, szorosan tekercselve</translation>
+    </message>
+    <message>
+        <source>on a core</source>
+        <translation>magon</translation>
+    </message>
+    <message>
+        <source> nH/turn²</source>
+        <translation> nH/menet²</translation>
+    </message>
+    <message>
+        <source>Coils:</source>
+        <translation>Tekercselés:</translation>
+    </message>
+    <message>
+        <source>former Ø</source>
+        <translation>csévetest Ø</translation>
+    </message>
+    <message>
+        <source>wire Ø</source>
+        <translation>huzal Ø</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>AL</translation>
+    </message>
 </context>
 <context>
     <name>ResponseView</name>
@@ -2012,6 +2040,21 @@ Ez a program szabad szoftver, a GNU General Public License
     <message>
         <source>The input-side parts are rated at least for the %1 RMS at which %2 = %3 would take %4 W.</source>
         <translation>A bemeneti oldal alkatrészei legalább arra a %1 effektív feszültségre vannak méretezve, amelyen a %2 = %3 %4 W-ot venne fel.</translation>
+    </message>
+</context>
+<context>
+    <name>verdictline</name>
+    <message>
+        <source>The calculation failed: there is no design to check.</source>
+        <translation>A számítás nem sikerült: nincs ellenőrizhető terv.</translation>
+    </message>
+    <message>
+        <source>The design check cannot be made for these values.</source>
+        <translation>Ezekkel az értékekkel a terv nem ellenőrizhető.</translation>
+    </message>
+    <message>
+        <source>The inputs changed: press F3</source>
+        <translation>A bemenő adatok megváltoztak: nyomja meg az F3-at</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,12 @@ private slots:
     void partsCoilOptions_data();
     void partsCoilOptions();
     void needsNoGuiLibrary();
+    void designCheck_data();
+    void designCheck();
+    void valuesWithUnits_data();
+    void valuesWithUnits();
+    void noPhysicalCircuit_data();
+    void noPhysicalCircuit();
 };
 
 void CliTest::initTestCase() {
@@ -368,8 +374,22 @@ void CliTest::errors_data() {
                                        << QByteArray("expected SYMBOL=VALUE, got \"10\"");
     QTest::newRow("symbol twice") << QStringList{"calc", "11", "f=1", "f=2"} << QByteArray() << 2
                                   << QByteArray("calc: f given twice");
-    QTest::newRow("bad value") << QStringList{"calc", "11", "f=10 kHz"} << QByteArray() << 2
-                               << QByteArray("calc: bad value for f: \"10 kHz\"");
+    QTest::newRow("bad value") << QStringList{"calc", "11", "f=10.0.1"} << QByteArray() << 2
+                               << QByteArray("calc: bad value for f: \"10.0.1\"");
+    QTest::newRow("bad value before a unit")
+        << QStringList{"calc", "11", "f=ten kHz"} << QByteArray() << 2
+        << QByteArray("calc: bad value for f: \"ten kHz\"");
+    QTest::newRow("unit of another kind")
+        << QStringList{"calc", "11", "f=10kohm"} << QByteArray() << 2
+        << QByteArray("calc: f=\"10kohm\": f takes a frequency in kHz");
+    QTest::newRow("unknown unit") << QStringList{"calc", "11", "Z=600V"} << QByteArray() << 2
+                                  << QByteArray("calc: bad value for Z: \"600V\"");
+    QTest::newRow("unit on a plain number")
+        << QStringList{"calc", "1", "Z1=5", "Z2=0.05", "f=3.5", "Q=12k"} << QByteArray() << 2
+        << QByteArray("calc: Q=\"12k\": Q takes a plain number, without a unit");
+    QTest::newRow("check, unit of another kind")
+        << QStringList{"check", "19", "fmin=0.3", "fmax=3MHz", "Z=600Hz"} << QByteArray() << 2
+        << QByteArray("check: Z=\"600Hz\": Z takes an impedance");
     QTest::newRow("value beyond a double") << QStringList{"calc", "11", "Z=1e999"} << QByteArray()
                                            << 2 << QByteArray("bad value for Z: \"1e999\"");
     QTest::newRow("calculation failed: f=0")
@@ -381,8 +401,8 @@ void CliTest::errors_data() {
     QTest::newRow("netlist, calculation failed")
         << QStringList{"netlist", "3", "Z=8"} << QByteArray() << 1
         << QByteArray("netlist: calculation failed: Two way crossover filter #1");
-    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3k"} << QByteArray()
-                                         << 2 << QByteArray("response: bad value for f: \"3k\"");
+    QTest::newRow("response, bad value") << QStringList{"response", "3", "f=3kk"} << QByteArray()
+                                         << 2 << QByteArray("response: bad value for f: \"3kk\"");
     QTest::newRow("--points too few")
         << QStringList{"response", "3", "f=3", "--points", "1"} << QByteArray() << 2
         << QByteArray(
@@ -796,6 +816,139 @@ void CliTest::needsNoGuiLibrary() {
     for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Network", "libGL", "libX11",
                             "libxcb", "libQCustomPlot"})
         QVERIFY2(!libraries.contains(gui), gui);
+}
+
+// check: the design check's figures as JSON; the verdict is the answer, so the status is 0
+// whether the design passes or not. Found figures in the module's unit; the module_19 edges are
+// ngspice's −3 dB points of the exported netlist (614 Hz and 4.43 kHz, within 2 %).
+void CliTest::designCheck_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("pass");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QMap<QString, double>>("found");
+    QTest::newRow("band-pass L, 0.3-3 kHz: band narrower than typed")
+        << QStringList{"19", "fmin=0.3", "fmax=3", "Z=600"} << false << "kHz"
+        << QMap<QString, double>{{"lower edge", 0.616}, {"upper edge", 4.44}};
+    QTest::newRow("same, typed with units")
+        << QStringList{"19", "fmin=300Hz", "fmax=3kHz", "Z=0.6k"} << false << "kHz"
+        << QMap<QString, double>{{"lower edge", 0.616}, {"upper edge", 4.44}};
+    QTest::newRow("Collins 5k to 50 ohm at 3.5 MHz: poor match")
+        << QStringList{"1", "Z1=5", "Z2=0.05", "f=3.5", "Q=0"} << false << "MHz"
+        << QMap<QString, double>{{"return loss", 4.51}, {"best match", 3.27}};
+    QTest::newRow("low-pass T 10 kHz 600 ohm") << QStringList{"12", "f=10", "Z=600"} << true
+                                               << "kHz" << QMap<QString, double>{{"cut-off", 10.0}};
+    QTest::newRow("Seefried 50 to 200 ohm at 7 MHz")
+        << QStringList{"2", "Z1=50", "Z2=200", "f=7"} << true << "MHz"
+        << QMap<QString, double>{{"best match", 7.0}};
+}
+
+void CliTest::designCheck() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, pass);
+    QFETCH(QString, unit);
+    using Found = QMap<QString, double>;
+    QFETCH(Found, found);
+    const Run r = calc(QStringList{"check"} + args + QStringList{"--json"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject o = jsonOf(r.out);
+    QCOMPARE(o["ok"].toBool(false), true);
+    QCOMPARE(o["pass"].toBool(!pass), pass);
+    const QJsonArray checks = o["checks"].toArray();
+    QVERIFY(!checks.isEmpty());
+    bool anyFailing = false;
+    for (const QJsonValue& v : checks) {
+        const QJsonObject c = v.toObject();
+        for (const char* key : {"name", "typed", "found", "unit", "pass"})
+            QVERIFY2(c.contains(key), key);
+        anyFailing = anyFailing || !c["pass"].toBool();
+        const QString name = c["name"].toString();
+        if (!found.contains(name)) continue;
+        const QString expectedUnit = name == "return loss" ? QStringLiteral("dB") : unit;
+        QCOMPARE(c["unit"].toString(), expectedUnit);
+        const double f = c["found"].toDouble();
+        QVERIFY2(qAbs(f / found[name] - 1) < 0.02, qPrintable(name + ": " + QString::number(f)));
+        found.remove(name);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.keys().join(", ")));
+    QCOMPARE(anyFailing, !pass);  // the overall verdict is the checks'
+
+    // Without --json: one line per check, the same status.
+    const Run text = calc(QStringList{"check"} + args);
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.out.count('\n'), checks.size());
+    QCOMPARE(text.err, QByteArray());
+}
+
+// A value with its unit and prefix means the same as the bare number in the input's unit.
+void CliTest::valuesWithUnits_data() {
+    QTest::addColumn<QStringList>("withUnits");
+    QTest::addColumn<QStringList>("bare");
+    QTest::newRow("Collins, the forms of kΩ")
+        << QStringList{"calc", "1", "Z1=2k", "Z2=50ohm", "f=7.1MHz", "Q=12"}
+        << QStringList{"calc", "1", "Z1=2", "Z2=0.05", "f=7.1", "Q=12"};
+    QTest::newRow("Collins, Ω and ohm sign")
+        << QStringList{"calc",      "1",   "Z1=2kΩ", QString::fromUtf8("Z2=0.05k\u2126"),
+                       "f=7100kHz", "Q=12"}
+        << QStringList{"calc", "1", "Z1=2", "Z2=0.05", "f=7.1", "Q=12"};
+    QTest::newRow("kHz module in Hz and MHz")
+        << QStringList{"calc", "19", "fmin=300Hz", "fmax=0.003MHz", "Z=0.6kohm"}
+        << QStringList{"calc", "19", "fmin=0.3", "fmax=3", "Z=600"};
+    QTest::newRow("parts with units")
+        << QStringList{"parts", "22", "fmin=7MHz", "fmax=7.3MHz", "Z=50ohm", "--series", "exact"}
+        << QStringList{"parts", "22", "fmin=7000", "fmax=7300", "Z=50", "--series", "exact"};
+}
+
+void CliTest::valuesWithUnits() {
+    QFETCH(QStringList, withUnits);
+    QFETCH(QStringList, bare);
+    const Run a = calc(withUnits);
+    const Run b = calc(bare);
+    QCOMPARE(a.status, 0);
+    QCOMPARE(a.err, QByteArray());
+    QCOMPARE(a.out, b.out);
+}
+
+// Values that give no physical circuit: calc still prints what the formulas give; everything
+// that needs a circuit says why and fails with status 1, writing nothing on standard output.
+void CliTest::noPhysicalCircuit_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QByteArray>("reason");
+    // A negative Z: the terminations themselves are not physical; a negative f: the parts.
+    for (const char* command : {"netlist", "response", "parts", "check"}) {
+        QTest::addRow("%s, negative Z", command)
+            << command << QStringList{"11", "f=10", "Z=-600"}
+            << QByteArray("No physical circuit: the termination Z is −600 Ω; it must be positive.");
+        QTest::addRow("%s, negative f", command)
+            << command << QStringList{"11", "f=-10", "Z=600"}
+            << QByteArray(
+                   "No physical circuit: the capacitor C would be −53.05 nF; a capacitance must "
+                   "be positive.");
+    }
+}
+
+void CliTest::noPhysicalCircuit() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, inputs);
+    QFETCH(QByteArray, reason);
+    const Run r = calc(QStringList{command} + inputs);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.contains(reason), r.err.constData());
+    QVERIFY2(r.err.startsWith("reactonomix-calc: " + command.toUtf8() + ": "), r.err.constData());
+
+    const Run json = calc(QStringList{command} + inputs + QStringList{"--json"});
+    QCOMPARE(json.status, 1);
+    const QJsonObject o = jsonOf(json.out);
+    QCOMPARE(o["ok"].toBool(true), false);
+    QCOMPARE(o["kind"].toString(), QString("no circuit"));
+    for (const char* figures : {"netlist", "response", "parts", "checks"})
+        QVERIFY(!o.contains(figures));
+
+    // The formulas' figures themselves are still given.
+    const Run plain = calc(QStringList{"calc"} + inputs);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, QByteArray("C [nF] -53.052\nL [µH] -9549.297\n"));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "commonproc.h"
+#include "designline.h"
 #include "designmodel.h"
 #include "frmmain.h"
 #include "moduletable.h"
@@ -520,9 +521,13 @@ void MainWindowTest::layout() {
         QCOMPARE(w_->PairSplitter1->geometry(), QRect(0, 29, 320, area->height() - 33));
         QCOMPARE(w_->Button3->geometry(), QRect(324, area->height() - 29, 112, 25));
         QCOMPARE(w_->Button1->geometry(), QRect(area->width() - 116, area->height() - 29, 112, 25));
-        // The drawing panel is the first of two tabs; it keeps the tabs' full width.
-        QCOMPARE(w_->DrawingTabs->geometry(),
+        // The drawing panel is the first of the tabs; it keeps the tabs' full width. Under the
+        // tabs, across the same width, the design check's line.
+        QCOMPARE(w_->DrawingColumn->geometry(),
                  QRect(324, 29, area->width() - 328, area->height() - 29 - 6 - 29));
+        QCOMPARE(w_->DrawingTabs->width(), w_->DrawingColumn->width());
+        QCOMPARE(w_->CheckLine->width(), w_->DrawingColumn->width());
+        QVERIFY(w_->CheckLine->geometry().top() >= w_->DrawingTabs->geometry().bottom());
         QCOMPARE(w_->Panel3->width(), w_->DrawingTabs->width());
     };
     check();

@@ -328,8 +328,13 @@ void PartsViewTest::exportPartsList() {
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
     QCOMPARE(dialog, QString("Export parts list | CSV files (*.csv);all files (*)"));
-    // Read back as a spreadsheet would: numbers in SI units, the unit in its own column.
-    const QList<CsvRecord> records = csvRecords(QString::fromUtf8(fileBytes(path)));
+    // Headed by the design check's verdict and the ratings' conditions, then read back as a
+    // spreadsheet would: numbers in SI units, the unit in its own column.
+    QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 2 && lines[0].startsWith("# Design check passed"),
+             qPrintable(lines.value(0)));
+    QVERIFY2(lines[1].startsWith("# "), qPrintable(lines[1]));
+    const QList<CsvRecord> records = csvRecords(lines.mid(2).join('\n') + '\n');
     QCOMPARE(records.size(), 2);
     const std::vector<parts::PartRow>& rows = w_->Parts->rows();
     QCOMPARE(records[0]["symbol"], QString("C"));

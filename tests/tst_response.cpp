@@ -341,7 +341,9 @@ void ResponseTest::exportResponse() {
     exportEntry("Export response...")->trigger();
     QVERIFY(driver.allDone());
     QLocale::setDefault(QLocale::c());
-    const QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
+    QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(rows.first().startsWith("# Design check passed"), qPrintable(rows.first()));
+    rows.removeFirst();  // the check's verdict heads the figures
     QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
     QVERIFY(rows.size() >= 101);
     double nearest = 1e9, tweeterAtF = 0, wooferAtF = 0;
@@ -371,7 +373,7 @@ void ResponseTest::exportWithoutCalculation() {
 }
 
 // A design whose circuit cannot be solved at any frequency (open series arms leave the load
-// floating): the export says so and writes no file of empty fields.
+// floating): the export says why and writes no file of empty fields.
 void ResponseTest::exportOfNoComputedPoint() {
     Calculation unsolvable;
     unsolvable.module = 21;
@@ -385,7 +387,9 @@ void ResponseTest::exportOfNoComputedPoint() {
     exportEntry("Export response...")->trigger();
     QVERIFY(driver.allDone());
     QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join('|')));
-    QCOMPARE(driver.texts, QStringList{"The response of these values cannot be computed."});
+    QCOMPARE(driver.texts.size(), 1);
+    QVERIFY2(driver.texts.first().startsWith("No physical circuit: "),
+             qPrintable(driver.texts.first()));
     QVERIFY(QDir(w_.folder()->path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -151,7 +151,7 @@ void TForm1::CreateWorksheet() {
     // The drawing panel becomes the first of the drawing tabs, which take its place.
     CreateResponseTab(w.area);
     CreatePartsTab();
-    w.area->setControls(ComboBox1, PairSplitter1, DrawingTabs, Button3, Button1);
+    w.area->setControls(ComboBox1, PairSplitter1, DrawingColumn, Button3, Button1);
 
     // Only a user's choice of another entry counts; the first selection at start-up is made
     // explicitly, and choosing the entry already shown changes nothing.
@@ -235,7 +235,16 @@ void TForm1::ClearModified() {
 
 void TForm1::StringGrid1EditingDone() {
     MarkModified();
-    Model->markStale();
+    // Out of date once a value differs from the one the calculation on show was made with;
+    // retyping the same number changes nothing.
+    const CircuitModule::Values& used = Model->last().inputs;
+    for (int row = 0; row < StringGrid1->rowCount() && row < kSlots; ++row) {
+        const std::optional<double> typed = parseValue(StringGrid1->valueText(row));
+        if (!typed || *typed != used[row]) {
+            Model->markStale();
+            return;
+        }
+    }
 }
 
 // A cell still being edited is taken over before its grid is read or rebuilt.

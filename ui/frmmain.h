@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class DesignLine;
 class DesignModel;
 class PartsView;
 class ResponseView;
@@ -82,7 +83,9 @@ public:
     WorksheetGrid* StringGrid2 = nullptr;  // outputs
     DrawingPanel* Panel3 = nullptr;        // drawing panel
     QLabel* Image1 = nullptr;              // the drawing
+    QWidget* DrawingColumn = nullptr;      // the drawing tabs above the check's line
     QTabWidget* DrawingTabs = nullptr;     // "Circuit" (Panel3) and "Response"
+    DesignLine* CheckLine = nullptr;       // the design check's verdict after F3
     ResponseView* Response = nullptr;      // the response of the model's design
     PartsView* Parts = nullptr;            // standard values, stress and winding of its parts
     QPushButton* Button3 = nullptr;        // Reset data (F2)
@@ -151,6 +154,7 @@ private:
         std::function<QByteArray(const circuit::Design&)> content;
     };
     std::vector<ExportRow> ExportTable();  // ui/frmmain_exports.cpp
+    QByteArray partsListBytes(const circuit::Design& d);
     void CreateExportEntries();
     void Export(const ExportRow& row);
     // The save dialog with the overwrite question, shared by the report and the exports: the

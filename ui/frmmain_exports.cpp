@@ -1,12 +1,15 @@
 // The exports of the model's design: one table, one handler, the menu entries made from it.
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <algorithm>
 
+#include "designcheck.h"
 #include "designmodel.h"
 #include "exports.h"
 #include "frmmain.h"
 #include "moduletable.h"
+#include "parts.h"
 #include "partsview.h"
 #include "responseview.h"
 
@@ -18,6 +21,12 @@ QByteArray netlistBytes(const circuit::Design& d) {
     return circuit::spiceNetlist(d, title).toUtf8();
 }
 
+// The design check's verdict as the file's first line, so the figures never travel without
+// what the sized circuit really does ("# Lower −3 dB edge at 616 Hz, typed 300 Hz: …").
+QString checkHeading(const circuit::Design& d) {
+    return QStringLiteral("# ") + circuit::checkVerdict(circuit::checkDesign(d)) + u'\n';
+}
+
 QByteArray responseBytes(const circuit::Design& d) {
     const std::vector<double> hz = circuit::exportFrequencies(d);
     const std::vector<circuit::ResponsePoint> points = circuit::analyse(d, hz);
@@ -25,7 +34,7 @@ QByteArray responseBytes(const circuit::Design& d) {
     if (std::none_of(points.begin(), points.end(),
                      [](const circuit::ResponsePoint& p) { return p.computed; }))
         return {};
-    return circuit::responseCsv(d, points).toUtf8();
+    return (checkHeading(d) + circuit::responseCsv(d, points)).toUtf8();
 }
 
 }  // namespace
@@ -40,9 +49,19 @@ std::vector<TForm1::ExportRow> TForm1::ExportTable() {
          tr("SPICE netlists (*.cir)|*.cir| all files (*.*)|*.*|"), "circuit.cir", netlistBytes},
         {tr("Export response..."), tr("Export response"), csv, "response.csv", responseBytes},
         {tr("Export parts list..."), tr("Export parts list"), csv, "parts.csv",
-         [this](const circuit::Design&) { return Parts->partsListCsv().toUtf8(); }},
+         [this](const circuit::Design& d) { return partsListBytes(d); }},
     };
     // clang-format on
+}
+
+// The parts list under two heading lines: the design check's verdict and the conditions its
+// ratings hold for.
+QByteArray TForm1::partsListBytes(const circuit::Design& d) {
+    const QString rows = Parts->partsListCsv();
+    if (rows.isEmpty()) return {};
+    const QString conditions =
+        QStringLiteral("# ") + parts::ratingConditions(d, Parts->settings().power) + u'\n';
+    return (checkHeading(d) + conditions + rows).toUtf8();
 }
 
 void TForm1::CreateExportEntries() {
@@ -57,6 +76,13 @@ void TForm1::CreateExportEntries() {
 void TForm1::Export(const ExportRow& row) {
     if (!Model->hasDesign()) {
         ShowInformation(ResponseView::noCurveText(Model->missing()));
+        return;
+    }
+    // No physical circuit: nothing to export, and why.
+    const QString reason =
+        circuit::noCircuitReason(Model->design(), QLocale().decimalPoint().front());
+    if (!reason.isEmpty()) {
+        ShowInformation(reason);
         return;
     }
     const QByteArray bytes = row.content(Model->design());

@@ -4,11 +4,15 @@
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "designline.h"
+#include "designmodel.h"
 #include "frmmain.h"
 #include "moduletable.h"
 #include "responseview.h"
+#include "verdictline.h"
 #include "worksheetrules.h"
 
 using namespace commonproc;
@@ -30,7 +34,13 @@ QString gridLines(const QTableWidget* grid, const QString* descriptors) {
 }  // namespace
 
 void TForm1::CreateResponseTab(QWidget* central) {
-    DrawingTabs = new QTabWidget(central);
+    // The tabs, and under them the line that says after every F3 what the design really does,
+    // whichever tab is in front.
+    DrawingColumn = new QWidget(central);
+    auto* column = new QVBoxLayout(DrawingColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    DrawingTabs = new QTabWidget(DrawingColumn);
     DrawingTabs->setObjectName(QStringLiteral("DrawingTabs"));
     DrawingTabs->setDocumentMode(true);  // no frame: the drawing keeps the panel's full width
     DrawingTabs->addTab(Panel3, tr("Circuit"));
@@ -38,6 +48,13 @@ void TForm1::CreateResponseTab(QWidget* central) {
     Response->setObjectName(QStringLiteral("Response"));
     DrawingTabs->addTab(Response, tr("Response"));
     DrawingTabs->setCurrentIndex(0);
+    column->addWidget(DrawingTabs, 1);
+    CheckLine = new DesignLine(Model, DrawingColumn);
+    column->addWidget(CheckLine);
+    // Outputs that no longer match the inputs are greyed, their text unchanged (the report
+    // prints them as shown); F3 and F2 make them current again.
+    connect(Model, &DesignModel::staleChanged, StringGrid2,
+            [this](bool stale) { StringGrid2->setValuesOutOfDate(stale, staleText()); });
 
     const std::pair<QTableWidget*, const QString(*)[kSlots]> grids[] = {
         {StringGrid1, InputDescriptors}, {StringGrid2, OutputDescriptors}};

@@ -19,7 +19,9 @@
 #include "capacitors.h"
 #include "coilpanel.h"
 #include "modulelist.h"
+#include "designcheck.h"
 #include "responseview.h"
+#include "verdictline.h"
 
 using circuit::Design;
 using circuit::ElementType;
@@ -165,6 +167,7 @@ OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
 
 PartsView::PartsView(const DesignModel* model, QWidget* parent) : QWidget(parent), model_(model) {
     connect(model_, &DesignModel::changed, this, &PartsView::follow);
+    connect(model_, &DesignModel::staleChanged, this, &PartsView::showStale);
     connect(&overlayWatcher_, &QFutureWatcherBase::finished, this, &PartsView::takeOverlay);
 }
 
@@ -229,6 +232,12 @@ void PartsView::showEvent(QShowEvent* event) {
 void PartsView::build() {
     settings();
     auto* layout = new QVBoxLayout(this);
+    staleBanner_ = new QLabel(staleText(), this);
+    staleBanner_->setObjectName(QStringLiteral("PartsStale"));
+    staleBanner_->setAlignment(Qt::AlignCenter);
+    staleBanner_->setStyleSheet(QStringLiteral("background: #fff3b0; color: #5a4500;"));
+    staleBanner_->setVisible(model_->stale());
+    layout->addWidget(staleBanner_);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     capacitorSeries_ = seriesBox(this, QStringLiteral("CapacitorSeries"));
@@ -397,6 +406,12 @@ void PartsView::startOverlay() {
         fillTable();
         return;
     }
+    // No physical circuit: no ratings, no curves; the note says why.
+    if (const QString reason = noCircuit(); !reason.isEmpty()) {
+        noteText_ = reason;
+        fillTable();
+        return;
+    }
     // The curve with standard values, the band of hundreds of draws and the search for the key
     // frequency take tens of milliseconds: they are worked out on another thread, so F3 shows
     // the outputs, the table and the ideal curves at once and the overlay follows.
@@ -469,7 +484,7 @@ void PartsView::computeRows() {
     settings();
     rowsStale_ = false;
     rows_.clear();
-    if (!model_->hasDesign()) return;
+    if (!model_->hasDesign() || !noCircuit().isEmpty()) return;
     rows_ = parts::partRows(partsDesign(), choice(), settings_.power, coilSettings());
 }
 
@@ -520,4 +535,13 @@ void PartsView::fillTable() {
 QString PartsView::partsListCsv() {
     if (rows().empty()) return {};
     return parts::partsListCsv(rows_, coilSettings());
+}
+
+void PartsView::showStale(bool stale) {
+    if (staleBanner_) staleBanner_->setVisible(stale);
+}
+
+QString PartsView::noCircuit() const {
+    if (!model_->hasDesign()) return {};
+    return circuit::noCircuitReason(model_->design(), QLocale().decimalPoint().front());
 }

@@ -74,6 +74,8 @@ public:
     // How that module's coils are wound.
     parts::CoilSettings coilSettings();
     QLabel* note() const { return note_; }
+    // "The inputs changed: press F3", over the last figures while they are out of date.
+    QLabel* staleBanner() const { return staleBanner_; }
 
 public slots:
     // The window's module: its coil choices are shown and used.
@@ -113,6 +115,9 @@ private:
     void takeOverlay();                              // a job's end: its figures, the next job
     void showOverlay(const OverlayFigures& figures);
     void computeRows();  // the table's rows
+    void showStale(bool stale);
+    // Why the model's design has no physical circuit to rate; empty when it has one.
+    QString noCircuit() const;
     void fillTable();
     parts::Choice choice() const;
     void takeCoil();       // the coil panel's choice for this module, saved, recomputed
@@ -149,5 +154,6 @@ private:
     QCheckBox* retune_ = nullptr;
     std::optional<parts::Retuned> retuned_;  // for the model's design and the settings
     QLabel* note_ = nullptr;
+    QLabel* staleBanner_ = nullptr;
     QTableWidget* table_ = nullptr;
 };

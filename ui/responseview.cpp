@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designcheck.h"
 #include "responsechartplan.h"
+#include "verdictline.h"
 
 using namespace circuit;
 
@@ -28,7 +30,17 @@ QString decibels(double v) {
 
 ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QString& chartPlugin)
     : QWidget(parent), model_(model), chartPlugin_(chartPlugin) {
-    stack_ = new QStackedLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    staleBanner_ = new QLabel(staleText(), this);
+    staleBanner_->setObjectName(QStringLiteral("ResponseStale"));
+    staleBanner_->setAlignment(Qt::AlignCenter);
+    staleBanner_->setStyleSheet(QStringLiteral("background: #fff3b0; color: #5a4500;"));
+    staleBanner_->hide();
+    column->addWidget(staleBanner_);
+    stack_ = new QStackedLayout;
+    column->addLayout(stack_, 1);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
     notice_->setAlignment(Qt::AlignCenter);
@@ -42,6 +54,7 @@ ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QStr
         if (model_->hasDesign() && pointsDue_ && isVisible()) refresh();
     });
     connect(model_, &DesignModel::changed, this, &ResponseView::follow);
+    connect(model_, &DesignModel::staleChanged, this, &ResponseView::showStale);
     follow();
 }
 
@@ -61,6 +74,10 @@ QString ResponseView::noCurveText(DesignModel::Missing why) {
 
 QString ResponseView::noticeText() const {
     if (!model_->hasDesign()) return noCurveText(model_->missing());
+    // Negative or zero parts, or a circuit no analysis can solve: no curve, and why.
+    const QString reason =
+        circuit::noCircuitReason(model_->design(), QLocale().decimalPoint().front());
+    if (!reason.isEmpty()) return reason;
     const bool any = std::any_of(points_.begin(), points_.end(),
                                  [](const ResponsePoint& p) { return p.computed; });
     if (pointsDue_ || any) return {};
@@ -150,7 +167,12 @@ void ResponseView::ensurePlot() {
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
     readout_->setMinimumHeight(2 * readout_->fontMetrics().height());
+    details_ = new QLabel(plotPage_);
+    details_->setObjectName(QStringLiteral("ResponseCheck"));
+    details_->setWordWrap(true);
+    details_->setTextFormat(Qt::PlainText);
     layout->addWidget(chart_->widget(), 1);
+    layout->addWidget(details_);
     layout->addWidget(readout_);
 }
 
@@ -168,6 +190,11 @@ void ResponseView::refresh() {
     if (chart_) chart_->clear();
     const Design& design = model_->design();
     const Range range = plotRange(design);
+    if (const QString reason = noCircuitReason(design, QLocale().decimalPoint().front());
+        !reason.isEmpty()) {
+        showNotice(reason);
+        return;
+    }
     // The design's points stay until the design changes; a new overlay only draws again.
     if (points_.empty()) points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
     const QString text = noticeText();
@@ -177,6 +204,7 @@ void ResponseView::refresh() {
     }
     chart_->draw(responseChartPlan(design, points_, overlay_));
     readout_->setText(tr("Point at the curves to read them."));
+    showCheck();
     stack_->setCurrentWidget(plotPage_);
 }
 
@@ -207,4 +235,15 @@ bool ResponseView::eventFilter(QObject* watched, QEvent* event) {
         if (at > 0) readout_->setText(readoutAt(at * model_->design().frequencyScale));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ResponseView::showCheck() {
+    if (!details_) return;
+    const circuit::DesignCheck check = checkDesign(model_->design());
+    details_->setText(
+        circuit::checkDetails(check, QLocale().decimalPoint().front()).join(QLatin1Char('\n')));
+}
+
+void ResponseView::showStale(bool stale) {
+    staleBanner_->setVisible(stale);
 }

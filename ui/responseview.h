@@ -45,6 +45,10 @@ public:
     // plugin.
     QWidget* plot() const;
     QLabel* readout() const { return readout_; }
+    // The design check, one line per check, under the plot (made with the plot).
+    QLabel* checkDetails() const { return details_; }
+    // "The inputs changed: press F3", over the last figures while they are out of date.
+    QLabel* staleBanner() const { return staleBanner_; }
     // The computed points behind the curves (empty without a design, until shown).
     const std::vector<circuit::ResponsePoint>& points() const { return points_; }
 
@@ -73,6 +77,8 @@ private:
     void requestRefresh();  // now, or when the frame is due
     void refresh();
     void showNotice(const QString& text);
+    void showCheck();  // the design check's details of the design drawn
+    void showStale(bool stale);
 
     const DesignModel* model_;
     QString chartPlugin_;
@@ -91,4 +97,6 @@ private:
     // Why the plugin gave no chart; once it failed, it is not tried again.
     plugins::Failure chartFailure_ = plugins::Failure::None;
     QLabel* readout_ = nullptr;
+    QLabel* details_ = nullptr;
+    QLabel* staleBanner_ = nullptr;
 };

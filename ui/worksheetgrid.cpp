@@ -45,6 +45,7 @@ WorksheetGrid::WorksheetGrid(const QString& objectName, const QString& accessibl
 
 void WorksheetGrid::fill(const QString* descriptors, int count, bool editable) {
     setRowCount(0);
+    outOfDate_ = false;
     for (int slot = 0; slot < count; ++slot) {
         const QString& descriptor = descriptors[slot];
         if (descriptor.isEmpty()) continue;
@@ -79,6 +80,17 @@ void WorksheetGrid::placeHintColumns() {
     } else {
         setColumnHidden(DescriptionColumn, true);
         setColumnWidth(ValueColumn, std::max(0, rest));
+    }
+}
+
+void WorksheetGrid::setValuesOutOfDate(bool outOfDate, const QString& tip) {
+    outOfDate_ = outOfDate;
+    const QBrush grey = palette().brush(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < rowCount(); ++row) {
+        QTableWidgetItem* cell = item(row, ValueColumn);
+        if (!cell) continue;
+        cell->setForeground(outOfDate ? grey : QBrush());
+        cell->setToolTip(outOfDate ? tip : QString());
     }
 }
 

@@ -21,6 +21,11 @@ public:
     void sizeColumns();
     void setHints(bool hints);
 
+    // Greys the value cells, with `tip` as their tooltip, or makes them plain again. Their text
+    // stays as it is.
+    void setValuesOutOfDate(bool outOfDate, const QString& tip = {});
+    bool valuesOutOfDate() const { return outOfDate_; }
+
     QString valueText(int row) const;
     void setValueText(int row, const QString& text);
 
@@ -34,4 +39,5 @@ private:
     void placeHintColumns();
 
     bool hints_ = false;
+    bool outOfDate_ = false;
 };
