@@ -259,7 +259,7 @@ void VerdictTest::exportsCarryTheVerdict() {
         const char* file;
         const char* columns;
     } exports[] = {{"Export response...", "response.csv", "frequency [Hz],S21 [dB]"},
-                   {"Export parts list...", "parts.csv", "symbol,quantity,value,tolerance,rating"}};
+                   {"Export parts list...", "parts.csv", "symbol,quantity,unit,value,computed,"}};
     for (const auto& e : exports) {
         const QString path = w_.folder()->filePath(e.file);
         ModalDriver driver;
