@@ -2,8 +2,10 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "designcheck.h"
+#include "phase.h"
 
 namespace circuit {
 namespace {
@@ -79,14 +81,28 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
     ResponseTable table;
     table.columns =
         crossover ? QStringList{"frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
-                                "|Zin| [ohm]"}
-                  : QStringList{"frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"};
-    for (const ResponsePoint& p : points) {
-        const std::vector<double> figures =
+                                "|Zin| [ohm]", "tweeter phase [deg]", "woofer phase [deg]"}
+                  : QStringList{"frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]",
+                                "S21 phase [deg]", "group delay [s]"};
+    std::vector<double> hz;
+    for (const ResponsePoint& p : points) hz.push_back(p.hz);
+    const std::vector<double> delays =
+        crossover ? std::vector<double>(points.size()) : groupDelays(d, hz);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ResponsePoint& p = points[i];
+        std::vector<double> figures =
             crossover ? std::vector<double>{p.tweeterDb, p.wooferDb, p.sumDb, p.zinOhms}
                       : std::vector<double>{p.s21Db, p.returnLossDb, p.zinOhms};
+        for (double phase : phasesDeg(d, p)) figures.push_back(phase);
         std::vector<std::optional<double>> row{p.hz};
         for (double v : figures) row.push_back(p.computed ? std::optional(v) : std::nullopt);
+        if (!crossover) {
+            if (p.computed && std::isfinite(delays[i]))
+                row.push_back(delays[i]);
+            else
+                row.push_back(std::nullopt);
+        }
+        row.resize(std::size_t(table.columns.size()));  // a point not computed: all missing
         table.rows.push_back(std::move(row));
     }
     return table;

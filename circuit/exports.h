@@ -26,9 +26,10 @@ QString spiceNetlist(const Design& d, const QString& title);
 bool netlistCarries(const Network& net);
 
 // The response's columns and one row of figures per point. Sections and matching networks:
-// "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"; crossovers:
-// "frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [ohm]". The figures of a
-// point that cannot be computed are missing; its frequency is always there.
+// "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]", "S21 phase [deg]",
+// "group delay [s]"; crossovers: "frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
+// "|Zin| [ohm]", "tweeter phase [deg]", "woofer phase [deg]" (each driver as wired). The
+// figures of a point that cannot be computed are missing; its frequency is always there.
 struct ResponseTable {
     QStringList columns;
     std::vector<std::vector<std::optional<double>>> rows;
@@ -39,7 +40,7 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
 // then a line per point with 10 significant digits; a missing figure is an empty field.
 QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points);
 
-// The points the exports use: the design's grid over the plotted range (designGrid), from its
+// The points the exports use: the design's grid over the shown range (designGrid), from its
 // lower end to its upper end exactly.
 std::vector<double> exportFrequencies(const Design& d);
 

@@ -10,7 +10,7 @@
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
 
-enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts };
+enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts, Touchstone };
 
 // The bounds of response --points.
 constexpr int kMinPoints = 2;
@@ -37,6 +37,9 @@ struct Invocation {
     int points = 0;           // response --points N; 0 for the exports' own spacing
     QString series;           // parts --series NAME as typed; empty for E12
     double power = 0;         // parts --power W; 0 for the Parts tab's default
+    // --from F, --to F: the range of a response, netlist or touchstone in the module's
+    // frequency unit; 0 for the module's own end.
+    double from = 0, to = 0;
     QString module;           // MODULE as typed
     QStringList assignments;  // SYMBOL=VALUE as typed, in order
 };

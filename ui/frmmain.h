@@ -153,6 +153,7 @@ private:
     std::vector<ExportRow> ExportTable();  // ui/frmmain_exports.cpp
     void CreateExportEntries();
     void Export(const ExportRow& row);
+    void ExportPlot();  // the Response tab's plot as PNG, SVG or PDF
     // The save dialog with the overwrite question, shared by the report and the exports: the
     // chosen file name, or empty when the user gave up.
     QString ChooseSaveFile(const QString& title, const QString& filters, const QString& name);
