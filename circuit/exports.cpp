@@ -71,6 +71,20 @@ QString spiceNetlist(const Design& d, const QString& title) {
     }
     print << "real(i(VS))"
           << "imag(i(VS))";
+    // What the columns mean in the response CSV's terms, so the file says it itself.
+    if (d.circuit->kind == Kind::Section) {
+        const double gainDb = 20 * std::log10(2 * std::sqrt(d.sourceOhms / d.loadOhms));
+        lines << QString("* S21 [dB] = %1 %2 %3 (the source's 1 V against the power it can "
+                         "give RL: 2*sqrt(RS/RL))")
+                     .arg(voltage(net, "vdb", net.outP, net.outN), gainDb < 0 ? "-" : "+",
+                          QString::number(std::abs(gainDb), 'f', 4));
+        lines << QString("* return loss [dB] = -20*log10(|2*v(%1) - 1|), |Zin| [ohm] = "
+                         "|v(%1)/i(VS)|")
+                     .arg(net.nodeNames[net.inP]);
+    } else {
+        lines << "* tweeter [dB], woofer [dB] = 20*log10 of the magnitude of each driver's vr + "
+                 "j*vi; sum [dB] of their sum; |Zin| [ohm] = 1/|i(VS)|";
+    }
     lines << ".print ac " + print.join(' ');
     lines << ".end";
     return lines.join('\n') + '\n';

@@ -164,15 +164,18 @@ void ResponseTest::sectionCurves() {
     QVERIFY(plot->xAxis->label().contains("kHz"));
     QVERIFY(qAbs(plot->xAxis->range().lower - 0.9) < 1e-9);
     QVERIFY(qAbs(plot->xAxis->range().upper - 110) < 1e-9);
-    // markers at fmin and fmax
+    // markers at fmin and fmax, and at the −3 dB edges the design check found, labelled with
+    // their frequencies
     QStringList markers;
     for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
-            if (t->objectName() != "PartsNote") markers << t->text();
-    QCOMPARE(markers, (QStringList{"fmin", "fmax"}));
-    // the readout nearest to f0 (200 points a decade from 0.9 kHz)
+        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i))) markers << t->text();
+    QCOMPARE(markers, (QStringList{"fmin", "fmax", "9.050 kHz", "11.05 kHz"}));
+    // the readout nearest to f0, with SI prefixes, the phase and the group delay
     const QString at = w_->Response->readoutAt(10000);
-    QVERIFY2(at.startsWith("f = 9.983 kHz") && at.contains("S21 0.00 dB"), qPrintable(at));
+    QVERIFY2(at.contains(QRegularExpression("^f = (9\\.9\\d\\d|10\\.0\\d) kHz;")) &&
+                 at.contains("S21 0.00 dB (") && at.contains("group delay ") &&
+                 at.contains(" µs") && at.contains("|Zin| "),
+             qPrintable(at));
     // the pointer over the plot
     const QPoint middle = plot->axisRect()->rect().center();
     QMouseEvent move(QEvent::MouseMove, middle, plot->mapToGlobal(middle), Qt::NoButton,
