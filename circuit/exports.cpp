@@ -74,12 +74,14 @@ QString spiceNetlist(const Design& d, const QString& title) {
     // What the columns mean in the response CSV's terms, so the file says it itself.
     if (d.circuit->kind == Kind::Section) {
         const double gainDb = 20 * std::log10(2 * std::sqrt(d.sourceOhms / d.loadOhms));
-        lines << QString("* S21 [dB] = %1 %2 %3 (the source's 1 V against the power it can "
-                         "give RL: 2*sqrt(RS/RL))")
+        lines << QString(
+                     "* S21 [dB] = %1 %2 %3 (the source's 1 V against the power it can "
+                     "give RL: 2*sqrt(RS/RL))")
                      .arg(voltage(net, "vdb", net.outP, net.outN), gainDb < 0 ? "-" : "+",
                           QString::number(std::abs(gainDb), 'f', 4));
-        lines << QString("* return loss [dB] = -20*log10(|2*v(%1) - 1|), |Zin| [ohm] = "
-                         "|v(%1)/i(VS)|")
+        lines << QString(
+                     "* return loss [dB] = -20*log10(|2*v(%1) - 1|), |Zin| [ohm] = "
+                     "|v(%1)/i(VS)|")
                      .arg(net.nodeNames[net.inP]);
     } else {
         lines << "* tweeter [dB], woofer [dB] = 20*log10 of the magnitude of each driver's vr + "
@@ -94,10 +96,11 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
     const bool crossover = d.circuit && isCrossover(*d.circuit);
     ResponseTable table;
     table.columns =
-        crossover ? QStringList{"frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
-                                "|Zin| [ohm]", "tweeter phase [deg]", "woofer phase [deg]"}
-                  : QStringList{"frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]",
-                                "S21 phase [deg]", "group delay [s]"};
+        crossover
+            ? QStringList{"frequency [Hz]", "tweeter [dB]",        "woofer [dB]",       "sum [dB]",
+                          "|Zin| [ohm]",    "tweeter phase [deg]", "woofer phase [deg]"}
+            : QStringList{"frequency [Hz]", "S21 [dB]",        "return loss [dB]",
+                          "|Zin| [ohm]",    "S21 phase [deg]", "group delay [s]"};
     std::vector<double> hz;
     for (const ResponsePoint& p : points) hz.push_back(p.hz);
     const std::vector<double> delays =

@@ -1,8 +1,8 @@
 #include "phase.h"
 
 #include <cmath>
-#include <numbers>
 #include <limits>
+#include <numbers>
 
 namespace circuit {
 namespace {

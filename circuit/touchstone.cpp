@@ -78,17 +78,21 @@ QString touchstone(const Design& d, const QString& title) {
     if (points.empty()) return {};
     QStringList lines;
     for (const QString& line : title.split('\n')) lines << QStringLiteral("! ") + line;
-    lines << QStringLiteral("! S-parameters of the circuit as drawn; port 1 is the source's "
-                            "side, port 2 the load's.");
+    lines << QStringLiteral(
+        "! S-parameters of the circuit as drawn; port 1 is the source's "
+        "side, port 2 the load's.");
     if (d.loadOhms != d.sourceOhms)
-        lines << QStringLiteral("! Port 2 is the load's %1 ohm behind an ideal transformer to "
-                                "the reference %2 ohm,")
+        lines << QStringLiteral(
+                     "! Port 2 is the load's %1 ohm behind an ideal transformer to "
+                     "the reference %2 ohm,")
                      .arg(number(d.loadOhms), number(d.sourceOhms))
-              << QStringLiteral("! so S11 and S21 are those between the circuit's own "
-                                "terminations.");
+              << QStringLiteral(
+                     "! so S11 and S21 are those between the circuit's own "
+                     "terminations.");
     lines << QStringLiteral("# HZ S DB R %1").arg(number(d.sourceOhms));
-    lines << QStringLiteral("! f[Hz] S11[dB] S11[deg] S21[dB] S21[deg] S12[dB] S12[deg] "
-                            "S22[dB] S22[deg]");
+    lines << QStringLiteral(
+        "! f[Hz] S11[dB] S11[deg] S21[dB] S21[deg] S12[dB] S12[deg] "
+        "S22[dB] S22[deg]");
     for (const SParameters& p : points)
         lines << QStringList{number(p.hz), dbAngle(p.s11), dbAngle(p.s21), dbAngle(p.s12),
                              dbAngle(p.s22)}

@@ -114,15 +114,15 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             const bool from = a.startsWith(QLatin1String("--from"));
             const qsizetype name = from ? 6 : 4;
             const bool joined = a.size() > name;
-            const QString text =
-                joined ? a.mid(name + 1) : i + 1 < arguments.size() ? arguments[++i] : "";
+            const QString text = joined                     ? a.mid(name + 1)
+                                 : i + 1 < arguments.size() ? arguments[++i]
+                                                            : "";
             const std::optional<double> value = parseValue(text);
             (from ? inv.from : inv.to) = value.value_or(0);
             if (!value || !(*value > 0) || !std::isfinite(*value))
                 fail(QStringLiteral("%1 needs a frequency above 0 in the module's unit, not "
                                     "\"%2\"%3")
-                         .arg(a.left(name),
-                              text.left(kMaxTextLength),
+                         .arg(a.left(name), text.left(kMaxTextLength),
                               QLatin1String(text.size() > kMaxTextLength ? kOverLongNote : "")));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));

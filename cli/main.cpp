@@ -17,8 +17,8 @@
 #include "cliargs.h"
 #include "csv.h"
 #include "eseries.h"
-#include "exporttitle.h"
 #include "exports.h"
+#include "exporttitle.h"
 #include "helptext.h"
 #include "moduletable.h"
 #include "parts.h"
@@ -318,7 +318,7 @@ Outcome Touchstone(int index, const Invocation& inv) {
     if (file.isEmpty()) return NoDesign(index);
     Outcome o;
     o.out = file.toUtf8();
-    if (json)
+    if (inv.json)
         o.json = {{"module", ModuleJson(index)},
                   {"inputs", c.in},
                   {"outputs", Outputs(c.calculation, nullptr)},

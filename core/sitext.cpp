@@ -19,8 +19,8 @@ void trimZeros(QString& text) {
 QString finish(QString text, QChar point) {
     bool negative = text.startsWith(u'-');
     if (negative) text.remove(0, 1);
-    if (negative && std::all_of(text.begin(), text.end(),
-                                [](QChar c) { return c == u'0' || c == u'.'; }))
+    if (negative &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u'.'; }))
         negative = false;
     text.replace(u'.', point);
     return negative ? kMinus + text : text;
@@ -35,8 +35,8 @@ int decimalsFor(double m, int digits) {
 
 QString withPrefix(double value, const QString& unit, int digits, bool keepZeros, QChar point) {
     if (!std::isfinite(value)) return QStringLiteral("?");
-    static const char16_t* const kPrefixes[] = {u"f", u"p", u"n", u"µ", u"m", u"",
-                                                u"k", u"M", u"G", u"T"};
+    static const char16_t* const kPrefixes[] = {u"f", u"p", u"n", u"µ", u"m",
+                                                u"",  u"k", u"M", u"G", u"T"};
     constexpr int kUnity = 5, kLast = 9;
     digits = std::max(digits, 1);
     const QString space = unit.isEmpty() ? QString() : QStringLiteral(" ");

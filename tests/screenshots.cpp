@@ -22,8 +22,7 @@ namespace {
 
 void calculate(TForm1& w, const QString& module, const QStringList& values) {
     selectModule(w, module);
-    for (int row = 0; row < values.size(); ++row)
-        w.StringGrid1->item(row, 1)->setText(values[row]);
+    for (int row = 0; row < values.size(); ++row) w.StringGrid1->item(row, 1)->setText(values[row]);
     w.MenuItem18Click();
 }
 

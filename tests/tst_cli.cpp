@@ -380,20 +380,23 @@ void CliTest::errors_data() {
         << QByteArray("--from needs a frequency above 0 in the module's unit, not \"6.5 MHz\"");
     QTest::newRow("--to zero") << QStringList{"netlist", "22", "Z=50", "--to=0"} << QByteArray()
                                << 2
-                               << QByteArray("--to needs a frequency above 0 in the module's "
-                                             "unit, not \"0\"");
+                               << QByteArray(
+                                      "--to needs a frequency above 0 in the module's "
+                                      "unit, not \"0\"");
     QTest::newRow("--from above --to")
         << QStringList{"response", "22", "Z=50", "--from", "8000", "--to", "7000"} << QByteArray()
         << 2 << QByteArray("response: --from must be below --to");
-    QTest::newRow("--from with calc") << QStringList{"calc", "22", "Z=50", "--from", "8000"}
-                                      << QByteArray() << 2
-                                      << QByteArray("calc: --from and --to belong to response, "
-                                                    "netlist and touchstone");
+    QTest::newRow("--from with calc")
+        << QStringList{"calc", "22", "Z=50", "--from", "8000"} << QByteArray() << 2
+        << QByteArray(
+               "calc: --from and --to belong to response, "
+               "netlist and touchstone");
     QTest::newRow("--from beyond the module's upper end")
         << QStringList{"response", "22", "fmin=7000", "fmax=7300", "Z=50", "--from", "80000"}
         << QByteArray() << 2
-        << QByteArray("response: --from and --to must make a range with the module's other end "
-                      "(700 ... 73000 kHz)");
+        << QByteArray(
+               "response: --from and --to must make a range with the module's other end "
+               "(700 ... 73000 kHz)");
     QTest::newRow("touchstone of a crossover")
         << QStringList{"touchstone", "6", "f=3", "Z=8"} << QByteArray() << 2
         << QByteArray("is a crossover; its response is a CSV");
@@ -740,15 +743,13 @@ void CliTest::chosenRange_data() {
     QTest::addColumn<double>("bandHighHz");
     const QStringList band22{"22", "fmin=7000", "fmax=7300", "Z=50"};
     QTest::newRow("module_22 --from 6500 --to 7800")
-        << band22 + QStringList{"--from", "6500", "--to", "7800"} << 6.5e6 << 7.8e6 << 7e6
-        << 7.3e6;
-    QTest::newRow("module_22 --from=6500,5 --to=7800") << band22 + QStringList{"--from=6500,5",
-                                                                               "--to=7800"}
-                                                       << 6.5005e6 << 7.8e6 << 7e6 << 7.3e6;
+        << band22 + QStringList{"--from", "6500", "--to", "7800"} << 6.5e6 << 7.8e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_22 --from=6500,5 --to=7800")
+        << band22 + QStringList{"--from=6500,5", "--to=7800"} << 6.5005e6 << 7.8e6 << 7e6 << 7.3e6;
     QTest::newRow("module_22 own range") << band22 << 700e3 << 73e6 << 7e6 << 7.3e6;
-    QTest::newRow("module_20 --to 20") << QStringList{"20", "fmin=9", "fmax=11", "Z=600", "--to",
-                                                      "20"}
-                                       << 900.0 << 20e3 << 9e3 << 11e3;
+    QTest::newRow("module_20 --to 20")
+        << QStringList{"20", "fmin=9", "fmax=11", "Z=600", "--to", "20"} << 900.0 << 20e3 << 9e3
+        << 11e3;
 }
 
 // response, netlist and touchstone cover the range asked for, in the module's unit, from its

@@ -225,29 +225,28 @@ void GridTest::chosenRange_data() {
     QTest::addColumn<double>("toHz");
     QTest::addColumn<double>("expectLowHz");
     QTest::addColumn<double>("expectHighHz");
-    QTest::newRow("module_22 6.5-7.8 MHz") << 21 << Values{7000, 7300, 50} << 6.5e6 << 7.8e6
-                                           << 6.5e6 << 7.8e6;
-    QTest::newRow("module_22 its band only") << 21 << Values{7000, 7300, 50} << 7e6 << 7.3e6
-                                             << 7e6 << 7.3e6;
-    QTest::newRow("module_22 own range") << 21 << Values{7000, 7300, 50} << 0.0 << 0.0 << 700e3
-                                         << 73e6;
-    QTest::newRow("module_20 8-12 kHz") << 19 << Values{9, 11, 600} << 8e3 << 12e3 << 8e3
-                                        << 12e3;
-    QTest::newRow("module_20 lower end only") << 19 << Values{9, 11, 600} << 5e3 << 0.0 << 5e3
-                                              << 110e3;
-    QTest::newRow("module_20 upper end only") << 19 << Values{9, 11, 600} << 0.0 << 20e3 << 900.0
-                                              << 20e3;
+    QTest::newRow("module_22 6.5-7.8 MHz")
+        << 21 << Values{7000, 7300, 50} << 6.5e6 << 7.8e6 << 6.5e6 << 7.8e6;
+    QTest::newRow("module_22 its band only")
+        << 21 << Values{7000, 7300, 50} << 7e6 << 7.3e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_22 own range")
+        << 21 << Values{7000, 7300, 50} << 0.0 << 0.0 << 700e3 << 73e6;
+    QTest::newRow("module_20 8-12 kHz") << 19 << Values{9, 11, 600} << 8e3 << 12e3 << 8e3 << 12e3;
+    QTest::newRow("module_20 lower end only")
+        << 19 << Values{9, 11, 600} << 5e3 << 0.0 << 5e3 << 110e3;
+    QTest::newRow("module_20 upper end only")
+        << 19 << Values{9, 11, 600} << 0.0 << 20e3 << 900.0 << 20e3;
     // No range: the module's own.
-    QTest::newRow("module_20 reversed") << 19 << Values{9, 11, 600} << 12e3 << 8e3 << 900.0
-                                        << 110e3;
+    QTest::newRow("module_20 reversed")
+        << 19 << Values{9, 11, 600} << 12e3 << 8e3 << 900.0 << 110e3;
     QTest::newRow("module_20 above the module's range")
         << 19 << Values{9, 11, 600} << 200e3 << 0.0 << 900.0 << 110e3;
-    QTest::newRow("module_20 away from its band") << 19 << Values{9, 11, 600} << 1e3 << 2e3
-                                                  << 1e3 << 2e3;
-    QTest::newRow("module_26 14.00-14.35 MHz, 13-15") << 25 << Values{14000, 14350, 50} << 13e6
-                                                      << 15e6 << 13e6 << 15e6;
-    QTest::newRow("module_12 low-pass 2-20 kHz") << 11 << calc::GoodInputs(11) << 2e3 << 20e3
-                                                 << 2e3 << 20e3;
+    QTest::newRow("module_20 away from its band")
+        << 19 << Values{9, 11, 600} << 1e3 << 2e3 << 1e3 << 2e3;
+    QTest::newRow("module_26 14.00-14.35 MHz, 13-15")
+        << 25 << Values{14000, 14350, 50} << 13e6 << 15e6 << 13e6 << 15e6;
+    QTest::newRow("module_12 low-pass 2-20 kHz")
+        << 11 << calc::GoodInputs(11) << 2e3 << 20e3 << 2e3 << 20e3;
 }
 
 // A chosen range is what the grid, the CSV and the netlist cover, from its first end to its last

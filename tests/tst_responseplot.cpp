@@ -86,8 +86,7 @@ void ResponsePlotTest::wheelZoomsAboutThePointerAndHomeResets() {
              qPrintable(QString("%1 .. %2").arg(zoomed.lower).arg(zoomed.upper)));
     QVERIFY(std::abs(p->xAxis->pixelToCoord(at.x()) / 7150 - 1) < 1e-3);
     // Zoomed into the pass band, the level axis shows the band, not the −80 dB floor.
-    QVERIFY2(p->yAxis->range().lower > -80,
-             qPrintable(QString::number(p->yAxis->range().lower)));
+    QVERIFY2(p->yAxis->range().lower > -80, qPrintable(QString::number(p->yAxis->range().lower)));
     // The frequency ticks are plain numbers in kHz.
     p->replot();
     for (const QString& label : p->xAxis->tickVectorLabels())
@@ -195,12 +194,12 @@ void ResponsePlotTest::smithChartSwitch() {
     QVERIFY(p->plottableCount() > 10);  // the grid's circles and arcs, and the locus
     auto* locus = qobject_cast<QCPCurve*>(p->plottable(p->plottableCount() - 1));
     QVERIFY(locus && locus->data()->size() > 50);
-    for (const QCPCurveData& d : *locus->data())
-        QVERIFY(std::hypot(d.key, d.value) <= 1 + 1e-9);
+    for (const QCPCurveData& d : *locus->data()) QVERIFY(std::hypot(d.key, d.value) <= 1 + 1e-9);
     // Equal scales: a unit on each axis is as many pixels.
     const double xUnit = p->xAxis->coordToPixel(1) - p->xAxis->coordToPixel(0);
     const double yUnit = p->yAxis->coordToPixel(0) - p->yAxis->coordToPixel(1);
-    QVERIFY2(std::abs(xUnit / yUnit - 1) < 0.02, qPrintable(QString("%1 %2").arg(xUnit).arg(yUnit)));
+    QVERIFY2(std::abs(xUnit / yUnit - 1) < 0.02,
+             qPrintable(QString("%1 %2").arg(xUnit).arg(yUnit)));
     QStringList labels;
     for (int i = 0; i < p->itemCount(); ++i)
         if (auto* t = qobject_cast<QCPItemText*>(p->item(i))) labels << t->text();

@@ -106,8 +106,9 @@ void TouchstoneTest::readBackBySciKitRf() {
         const ResponsePoint& p = points[std::size_t(k)];
         QVERIFY(p.computed);
         QVERIFY(std::abs(r[0] / p.hz - 1) < 1e-9);
-        QVERIFY2(std::abs(r[2] - p.s21Db) <= 0.01,
-                 qPrintable(QString("S21 at %1 Hz: %2, shown %3").arg(p.hz).arg(r[2]).arg(p.s21Db)));
+        QVERIFY2(
+            std::abs(r[2] - p.s21Db) <= 0.01,
+            qPrintable(QString("S21 at %1 Hz: %2, shown %3").arg(p.hz).arg(r[2]).arg(p.s21Db)));
         // Below −250 dB a match is exact either way; the level is floored there.
         if (p.returnLossDb < 250)
             QVERIFY2(std::abs(-r[1] - p.returnLossDb) <= 0.01,
@@ -131,8 +132,9 @@ void TouchstoneTest::reciprocalAndLossless() {
     QCOMPARE(s.size(), hz.size());
     for (const SParameters& p : s) {
         const double scale = std::max(std::abs(p.s21), 1e-12);
-        QVERIFY2(std::abs(p.s12 - p.s21) <= 1e-7 * std::max(scale, 1e-3),
-                 qPrintable(QString("S12 %1, S21 %2 at %3 Hz").arg(db(p.s12)).arg(db(p.s21)).arg(p.hz)));
+        QVERIFY2(
+            std::abs(p.s12 - p.s21) <= 1e-7 * std::max(scale, 1e-3),
+            qPrintable(QString("S12 %1, S21 %2 at %3 Hz").arg(db(p.s12)).arg(db(p.s21)).arg(p.hz)));
         QVERIFY(std::abs(std::norm(p.s11) + std::norm(p.s21) - 1) < 1e-7);
         QVERIFY(std::abs(std::norm(p.s22) + std::norm(p.s12) - 1) < 1e-7);
         // And unitary: S11*·S12 + S21*·S22 = 0.

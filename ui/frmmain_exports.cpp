@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "designmodel.h"
-#include "exporttitle.h"
 #include "exports.h"
+#include "exporttitle.h"
 #include "frmmain.h"
 #include "moduletable.h"
 #include "partsview.h"
@@ -20,7 +20,6 @@ namespace {
 QString title(const DesignModel& model) {
     return exportTitle(QString::fromLatin1(kTitleLine), model.last());
 }
-
 
 QByteArray responseBytes(const circuit::Design& d) {
     const std::vector<double> hz = circuit::exportFrequencies(d);
@@ -77,8 +76,9 @@ void TForm1::Export(const ExportRow& row) {
     // The range typed on the Response tab is the exports' too.
     const circuit::Design design = Response->withChosenRange(Model->design());
     if (row.fileName.endsWith(QLatin1String(".s2p")) && circuit::isCrossover(*design.circuit)) {
-        ShowInformation(tr("A crossover has no Touchstone file: its drivers are not a two-port. "
-                           "Export its response as CSV instead."));
+        ShowInformation(
+            tr("A crossover has no Touchstone file: its drivers are not a two-port. "
+               "Export its response as CSV instead."));
         return;
     }
     const QByteArray bytes = row.content(design);

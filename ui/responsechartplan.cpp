@@ -254,8 +254,9 @@ ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoin
     if (options.smith && hasSmithChart(design)) {
         ChartPlan plan;
         plan.smith = true;
-        plan.xLabel = Texts::tr("input reflection against the source's %1")
-                          .arg(sitext::withPrefix(design.sourceOhms, QStringLiteral("Ω"), 4, false));
+        plan.xLabel =
+            Texts::tr("input reflection against the source's %1")
+                .arg(sitext::withPrefix(design.sourceOhms, QStringLiteral("Ω"), 4, false));
         plan.series = smithGrid();
         ChartSeries locus;
         locus.name = Texts::tr("input reflection");
@@ -279,9 +280,9 @@ ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoin
             const std::vector<ResponsePoint> at = analyse(design, {hz});
             if (!at.front().computed) continue;
             const std::complex<double> g = gammaOf(at.front());
-            plan.points.push_back({g.real(), g.imag(),
-                                   module->Input(inputSlots[i]).symbolText() + ' ' +
-                                       sitext::frequency(hz, 4)});
+            plan.points.push_back(
+                {g.real(), g.imag(),
+                 module->Input(inputSlots[i]).symbolText() + ' ' + sitext::frequency(hz, 4)});
         }
         plan.xLow = plan.yLow = -1.15;
         plan.xHigh = plan.yHigh = 1.15;
@@ -292,10 +293,10 @@ ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoin
     if (options.phase) {
         // The phase replaces |Zin| on the right axis.
         const QColor colours[] = {isCrossover(*design.circuit) ? kTweeter : kS21, kWoofer};
-        const QStringList names = isCrossover(*design.circuit)
-                                      ? QStringList{Texts::tr("tweeter phase [°]"),
-                                                    Texts::tr("woofer phase [°]")}
-                                      : QStringList{Texts::tr("S21 phase [°]")};
+        const QStringList names =
+            isCrossover(*design.circuit)
+                ? QStringList{Texts::tr("tweeter phase [°]"), Texts::tr("woofer phase [°]")}
+                : QStringList{Texts::tr("S21 phase [°]")};
         plan.series.erase(std::remove_if(plan.series.begin(), plan.series.end(),
                                          [](const ChartSeries& s) { return s.rightAxis; }),
                           plan.series.end());

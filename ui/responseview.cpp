@@ -309,8 +309,9 @@ void ResponseView::refresh() {
     note_->setVisible(!plan.note.isEmpty());
     plan.note.clear();  // shown wrapped under the plot instead
     chart_->draw(plan);
-    readout_->setText(tr("Point at the curves to read them. Wheel: zoom; drag: pan; Ctrl+drag: "
-                         "zoom to a rectangle; double-click or Home: the whole range."));
+    readout_->setText(
+        tr("Point at the curves to read them. Wheel: zoom; drag: pan; Ctrl+drag: "
+           "zoom to a rectangle; double-click or Home: the whole range."));
     stack_->setCurrentWidget(plotPage_);
 }
 
@@ -342,8 +343,8 @@ QString ResponseView::readoutAt(double hz) const {
             text += tr(", group delay %1")
                         .arg(sitext::withPrefix(delay, QStringLiteral("s"), 4, true, point));
     }
-    return text + tr(", |Zin| %1")
-                      .arg(sitext::withPrefix(p.zinOhms, QStringLiteral("Ω"), 4, true, point));
+    return text +
+           tr(", |Zin| %1").arg(sitext::withPrefix(p.zinOhms, QStringLiteral("Ω"), 4, true, point));
 }
 
 bool ResponseView::eventFilter(QObject* watched, QEvent* event) {

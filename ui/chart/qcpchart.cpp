@@ -1,11 +1,12 @@
 #include "qcpchart.h"
 
+#include <qcustomplot.h>
+
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSvgGenerator>
 #include <cmath>
-#include <qcustomplot.h>
 
 #include "sitext.h"
 
@@ -22,10 +23,8 @@ protected:
         if (!(range.lower > 0) || ratio > 1000) return Mode::Decades;
         return ratio > 10 ? Mode::OneTwoFive : Mode::Linear;
     }
-    double getTickStep(const QCPRange& range) override {
-        return QCPAxisTicker::getTickStep(range);
-    }
-    int getSubTickCount(double tickStep) override {
+    double getTickStep(const QCPRange& range) override { return QCPAxisTicker::getTickStep(range); }
+    int getSubTickCount(double) override {
         return mode_ == Mode::Decades ? 8 : mode_ == Mode::OneTwoFive ? 0 : 4;
     }
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
