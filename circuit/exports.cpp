@@ -18,10 +18,16 @@ QString csvNumber(double v) {
     return QString::number(v, 'g', 10);
 }
 
+// A voltage's figure for ".print": vdb or vp as they are; the real and imaginary parts as
+// real(v(…)) and imag(v(…)), since ngspice reads "vi(out)" as the current of a device "out"
+// and warns that it cannot parse it.
 QString voltage(const Network& net, const char* fn, int p, int n) {
     const QString plus = net.nodeNames[p];
-    return n == 0 ? QString("%1(%2)").arg(fn, plus)
-                  : QString("%1(%2,%3)").arg(fn, plus, net.nodeNames[n]);
+    const QString nodes = n == 0 ? plus : QString("%1,%2").arg(plus, net.nodeNames[n]);
+    const QString name = QLatin1String(fn);
+    if (name == QLatin1String("vr")) return QString("real(v(%1))").arg(nodes);
+    if (name == QLatin1String("vi")) return QString("imag(v(%1))").arg(nodes);
+    return QString("%1(%2)").arg(name, nodes);
 }
 
 }  // namespace
@@ -51,7 +57,9 @@ QString spiceNetlist(const Design& d, const QString& title) {
                      .arg(b.name, net.nodeNames[b.a], net.nodeNames[b.b], spiceNumber(b.value));
     // A small relative tolerance: with the default, a sweep whose steps are finer than a
     // thousandth runs on past its end.
-    lines << ".options width=300 reltol=1e-6";
+    // No operating point before the AC sweeps: the circuit is linear, and the floating nodes of
+    // a balanced section would only make ngspice warn about a singular matrix.
+    lines << ".options width=300 reltol=1e-6 noopac";
     lines << QString("* The response CSV's %1 frequencies, sweep by sweep.").arg(grid.hz.size());
     for (const SpiceSweep& s : spiceSweeps(grid))
         lines << (s.perDecade > 0 ? QString(".ac dec %1 %2 %3")

@@ -12,7 +12,7 @@
 #endif
 
 #include "analysis.h"
-#include "calcfixtures.h"
+#include "calculation.h"
 #include "circuit.h"
 #include "cliargs.h"
 #include "exports.h"
@@ -796,7 +796,7 @@ void CliTest::touchstoneCommand() {
     QVERIFY2(r.out.startsWith("! Reactonomix v"), r.out.left(80).constData());
     QVERIFY(r.out.contains(": module_02 "));
     QVERIFY(r.out.contains("Z1=50 Z2=200 f=7\n"));
-    const circuit::Design d = calc::Designed(1, {50, 200, 7});
+    const circuit::Design d = calculate(1, {50, 200, 7}).design;
     const QString library = circuit::touchstone(d, "title");
     const QByteArray body = library.mid(library.indexOf("\n! S-parameters") + 1).toUtf8();
     QVERIFY(r.out.endsWith(body));

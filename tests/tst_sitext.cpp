@@ -125,7 +125,7 @@ void SiTextTest::readsBackWithinItsDigits() {
         const double mantissa = parts[0].toDouble(&ok);
         QVERIFY2(ok, qPrintable(text));
         QVERIFY2(mantissa >= 1 && mantissa < 1000, qPrintable(text));
-        QCOMPARE(parts[0].remove(u'.').size(), 4);
+        QCOMPARE(QString(parts[0]).remove(u'.').size(), 4);
         const double back = mantissa * std::pow(1000.0, step - 5);
         QVERIFY2(std::abs(back / value - 1) <= 5e-4, qPrintable(text));
     }
