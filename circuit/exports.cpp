@@ -25,8 +25,11 @@ QString voltage(const Network& net, const char* fn, int p, int n) {
     const QString plus = net.nodeNames[p];
     const QString nodes = n == 0 ? plus : QString("%1,%2").arg(plus, net.nodeNames[n]);
     const QString name = QLatin1String(fn);
-    if (name == QLatin1String("vr")) return QString("real(v(%1))").arg(nodes);
-    if (name == QLatin1String("vi")) return QString("imag(v(%1))").arg(nodes);
+    // ngspice takes no ground node in v(a,b): from ground it is the other node's negative.
+    const QString v =
+        p == 0 ? QString("-v(%1)").arg(net.nodeNames[n]) : QString("v(%1)").arg(nodes);
+    if (name == QLatin1String("vr")) return QString("real(%1)").arg(v);
+    if (name == QLatin1String("vi")) return QString("imag(%1)").arg(v);
     return QString("%1(%2)").arg(name, nodes);
 }
 

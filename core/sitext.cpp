@@ -39,23 +39,26 @@ QString withPrefix(double value, const QString& unit, int digits, bool keepZeros
                                                 u"",  u"k", u"M", u"G", u"T"};
     constexpr int kUnity = 5, kLast = 9;
     digits = std::max(digits, 1);
-    const QString space = unit.isEmpty() ? QString() : QStringLiteral(" ");
     if (value == 0) {
         const QString zero =
             keepZeros && digits > 1 ? QStringLiteral("0.") + QString(digits - 1, u'0') : "0";
-        return finish(zero, point) + space + unit;
+        return finish(zero, point) + (unit.isEmpty() ? QString() : QStringLiteral(" ")) + unit;
     }
     int step = std::clamp(kUnity + int(std::floor(std::log10(std::abs(value)) / 3)), 0, kLast);
     double m = value / std::pow(1000.0, step - kUnity);
-    // Rounding may carry into the next prefix: 999.96 kHz at four digits is 1.000 MHz.
+    // Rounded first: rounding may carry into the next prefix (999.96 kHz at four digits is
+    // 1.000 MHz), and the digits after the point are then the new prefix's.
     const double scale = std::pow(10.0, decimalsFor(std::abs(m), digits));
-    if (std::abs(std::round(m * scale) / scale) >= 1000 && step < kLast) {
+    m = std::round(m * scale) / scale;
+    if (std::abs(m) >= 1000 && step < kLast) {
         m /= 1000;
         ++step;
     }
     QString text = QString::number(m, 'f', decimalsFor(std::abs(m), digits));
     if (!keepZeros) trimZeros(text);
-    return finish(text, point) + space + QString::fromUtf16(kPrefixes[step]) + unit;
+    const QString prefix = QString::fromUtf16(kPrefixes[step]);
+    const bool spaced = !unit.isEmpty() || !prefix.isEmpty();
+    return finish(text, point) + (spaced ? QStringLiteral(" ") : QString()) + prefix + unit;
 }
 
 QString frequency(double hz, int digits, bool keepZeros, QChar point) {

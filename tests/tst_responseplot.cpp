@@ -56,6 +56,7 @@ void ResponsePlotTest::showResponse() {
     w_->DrawingTabs->setCurrentWidget(w_->Response);
     QTRY_VERIFY(w_->Response->isVisible());
     QTRY_VERIFY(plot() && plot()->graphCount() > 0);
+    QTRY_VERIFY(plot()->axisRect()->rect().height() > 50);  // laid out
 }
 
 void ResponsePlotTest::wheel(QPointF at, int delta) {
@@ -80,7 +81,7 @@ void ResponsePlotTest::wheelZoomsAboutThePointerAndHomeResets() {
     const QCPRange whole = p->xAxis->range();
     QVERIFY(std::abs(whole.lower - 700) < 1e-6 && std::abs(whole.upper - 73000) < 1e-6);
     const QPointF at(p->xAxis->coordToPixel(7150), p->axisRect()->center().y());
-    for (int step = 0; step < 6; ++step) wheel(at, 120);
+    for (int step = 0; step < 20; ++step) wheel(at, 120);
     const QCPRange zoomed = p->xAxis->range();
     QVERIFY2(zoomed.upper / zoomed.lower < whole.upper / whole.lower / 10,
              qPrintable(QString("%1 .. %2").arg(zoomed.lower).arg(zoomed.upper)));

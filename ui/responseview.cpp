@@ -170,6 +170,9 @@ void ResponseView::ensurePlot() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     chart_->widget()->installEventFilter(this);
+    chart_->widget()->setToolTip(
+        tr("Wheel: zoom about the pointer; drag: pan; Ctrl+drag: zoom to a rectangle; "
+           "double-click or Home: the whole range."));
     readout_ = new QLabel(plotPage_);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
@@ -309,9 +312,7 @@ void ResponseView::refresh() {
     note_->setVisible(!plan.note.isEmpty());
     plan.note.clear();  // shown wrapped under the plot instead
     chart_->draw(plan);
-    readout_->setText(
-        tr("Point at the curves to read them. Wheel: zoom; drag: pan; Ctrl+drag: "
-           "zoom to a rectangle; double-click or Home: the whole range."));
+    readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);
 }
 
