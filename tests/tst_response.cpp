@@ -196,7 +196,11 @@ void ResponseTest::crossoverCurvesAndLegend() {
     for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
     QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
     QVERIFY(plot->legend->visible());
-    QCOMPARE(plot->legend->itemCount(), 4 + 2);  // "tolerance band", "standard values"
+    // "tolerance band", "standard values"; the legend is a grid in rows, whose empty cells
+    // count as items too
+    int entries = 0;
+    for (int i = 0; i < plot->legend->itemCount(); ++i) entries += plot->legend->item(i) != nullptr;
+    QCOMPARE(entries, 4 + 2);
     // drawn with the tweeter reversed: the sum stays within about +3 dB, no notch at f
     for (const auto& p : w_->Response->points()) {
         QVERIFY(p.computed);
@@ -345,12 +349,13 @@ void ResponseTest::exportResponse() {
     QVERIFY(driver.allDone());
     QLocale::setDefault(QLocale::c());
     const QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
+    QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm],"
+                                   "tweeter phase [deg],woofer phase [deg]"));
     QVERIFY(rows.size() >= 101);
     double nearest = 1e9, tweeterAtF = 0, wooferAtF = 0;
     for (const QString& row : rows.mid(1)) {
         const QStringList f = row.split(',');
-        QCOMPARE(f.size(), 5);
+        QCOMPARE(f.size(), 7);
         bool ok = false;
         const double hz = f[0].toDouble(&ok);
         QVERIFY(ok);
