@@ -54,6 +54,7 @@ protected:
 };
 
 constexpr double kFloorDb = -80;  // the level axis stops here, so a notch leaves the band legible
+constexpr double kCeilingDb = 40;
 
 // The widget is the chart: its parent deletes both.
 class QcpChart : public QCustomPlot, public ResponseChart {
@@ -200,7 +201,11 @@ void QcpChart::resetView() {
         xAxis->setRange(-1.15, 1.15);
         yAxis->setRange(-1.15, 1.15);
         replot();  // lays the axes out, so that the square can be measured
-        yAxis->setScaleRatio(xAxis, 1.0);
+        // The longer side widens its range to the other's scale: the whole chart stays in view.
+        if (axisRect()->width() > axisRect()->height())
+            xAxis->setScaleRatio(yAxis, 1.0);
+        else
+            yAxis->setScaleRatio(xAxis, 1.0);
     } else {
         xAxis->setRange(plan_.xLow, plan_.xHigh);
         yAxis->setRange(plan_.yLow, plan_.yHigh);
@@ -223,7 +228,8 @@ void QcpChart::fitLevels() {
     }
     if (!any) return;
     const double low = std::max(shown.lower, kFloorDb);
-    const double high = std::max(shown.upper, low + 1);
+    // A return loss of an exact match runs off to hundreds of dB: no higher than 40 dB.
+    const double high = std::max(std::min(shown.upper, kCeilingDb), low + 1);
     yAxis->setRange(low - 3, high + 3);
 }
 
