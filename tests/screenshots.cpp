@@ -28,9 +28,9 @@ void calculate(TForm1& w, const QString& module, const QStringList& values) {
 
 // Waits until the Response tab has drawn its newest design and the Parts tab's overlay.
 void settle(TForm1& w) {
-    QTest::qWaitFor([&] { return !w.Response->refreshPending(); }, 5000);
-    QTest::qWaitFor([&] { return !w.Response->partsOverlay().empty(); }, 5000);
-    QTest::qWaitFor([&] { return !w.Response->refreshPending(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !w.Response->refreshPending(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !w.Response->partsOverlay().empty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !w.Response->refreshPending(); }, 5000);
 }
 
 bool save(TForm1& w, const QDir& folder, const QString& name) {
@@ -42,7 +42,7 @@ bool save(TForm1& w, const QDir& folder, const QString& name) {
 
 void showResponse(TForm1& w) {
     w.DrawingTabs->setCurrentWidget(w.Response);
-    QTest::qWaitFor([&] { return w.Response->isVisible(); }, 5000);
+    (void)QTest::qWaitFor([&] { return w.Response->isVisible(); }, 5000);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     settle(*w);
     ok = save(*w, folder, "minimum-response") && ok;
     w->DrawingTabs->setCurrentWidget(w->Parts);
-    QTest::qWaitFor([&] { return w->Parts->isVisible(); }, 5000);
+    (void)QTest::qWaitFor([&] { return w->Parts->isVisible(); }, 5000);
     QTest::qWait(200);
     ok = save(*w, folder, "minimum-parts") && ok;
     w.close();

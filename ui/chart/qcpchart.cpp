@@ -100,7 +100,7 @@ QcpChart::QcpChart(QWidget* parent) : QCustomPlot(parent) {
     legend->setFont(small);
     legend->setBorderPen(Qt::NoPen);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    legend->setWrap(4);
+    legend->setWrap(3);  // three entries a row still fit the smallest window
     axisRect()->insetLayout()->take(legend);
     plotLayout()->addElement(1, 0, legend);
     plotLayout()->setRowStretchFactor(1, 0.001);
