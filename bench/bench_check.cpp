@@ -7,19 +7,34 @@
 
 #include "calcfixtures.h"
 #include "designcheck.h"
+#include "grid.h"
 #include "moduletable.h"
 #include "parts.h"
 
 namespace {
 
-circuit::Design module25() {
+circuit::Design worked(int index) {
     commonproc::LoadModuleTable();
     std::array<double, kSlots> in{};
-    const QList<double> good = calc::GoodInputs(24);
+    const QList<double> good = calc::GoodInputs(index);
     for (int s = 0; s < good.size(); ++s) in[s] = good[s];
     CircuitModule::Values out{};
-    commonproc::ModuleAt(24)->ComputeUnguarded(in, out);
-    return circuit::designOf(24, in, out);
+    commonproc::ModuleAt(index)->ComputeUnguarded(in, out);
+    return circuit::designOf(index, in, out);
+}
+
+circuit::Design module25() {
+    return worked(24);
+}
+
+// The grid that follows the circuit (without the check's found edges, which the check above
+// costs): the aim is under 2 ms for every module. The argument is the module's index.
+void adaptiveGrid(benchmark::State& state) {
+    const circuit::Design d = worked(int(state.range(0)));
+    for (auto _ : state) {
+        circuit::FrequencyGrid grid = circuit::searchGrid(d);
+        benchmark::DoNotOptimize(grid);
+    }
 }
 
 void designCheckModule25(benchmark::State& state) {
@@ -55,5 +70,6 @@ void designCheckAndStressModule25(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(designCheckModule25)->Unit(benchmark::kMillisecond);
+BENCHMARK(adaptiveGrid)->DenseRange(0, 25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(partStressModule25)->Unit(benchmark::kMillisecond);
 BENCHMARK(designCheckAndStressModule25)->Unit(benchmark::kMillisecond);

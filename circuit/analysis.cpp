@@ -498,6 +498,15 @@ Range plotRange(const Design& d) {
     return r;
 }
 
+Range shownRange(const Design& d) {
+    const Range own = plotRange(d);
+    if (!own.valid()) return own;
+    auto usable = [](double hz) { return hz > 0 && std::isfinite(hz); };
+    const Range chosen{usable(d.chosenLowHz) ? d.chosenLowHz : own.lowHz,
+                       usable(d.chosenHighHz) ? d.chosenHighHz : own.highHz};
+    return chosen.valid() ? chosen : own;
+}
+
 std::vector<double> markerFrequencies(const Design& d) {
     std::vector<double> out;
     for (double f : d.designHz) {

@@ -102,6 +102,11 @@ struct Range {
 };
 Range plotRange(const Design& d);
 
+// The range shown and exported: the chosen ends where the design has them (Design::chosenLowHz,
+// chosenHighHz), the plotted range's for the rest; the plotted range when the two would not
+// make a range. Invalid when the design has no plotted range.
+Range shownRange(const Design& d);
+
 // The lowest |Zin| within the range and where it is: the lowest of 100 points per decade
 // brackets it, then a golden-section search in log-frequency on the exact analysis refines it.
 // nullopt when no point of the range can be computed.

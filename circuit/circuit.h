@@ -48,6 +48,9 @@ struct Design {
     // Crossovers: the drivers as modelled, with their Zobel and L-pad. The default is two
     // resistors of loadOhms, the drivers the calculators size for.
     drivers::Setup loudspeakers;
+    // The range the user chose to see and export, in hertz; 0 for the module's own (either
+    // end alone keeps the other from the module's range). The design check ignores it.
+    double chosenLowHz = 0, chosenHighHz = 0;
 };
 
 // The design from input and output values in the units of the module's inputs and outputs.

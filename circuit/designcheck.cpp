@@ -7,6 +7,7 @@
 
 #include "ladder.h"
 #include "refine.h"
+#include "sitext.h"
 
 namespace circuit {
 namespace {
@@ -364,33 +365,7 @@ QString number(double v, int decimals, QChar point) {
 }
 
 QString siText(double v, const QString& unit, int digits, QChar point) {
-    if (!std::isfinite(v)) return QStringLiteral("?");
-    static const char* const prefixes[] = {"p", "n", "µ", "m", "", "k", "M", "G", "T"};
-    constexpr int kUnity = 4;
-    int step = kUnity;
-    double m = v;
-    if (v != 0) {
-        step = std::clamp(kUnity + int(std::floor(std::log10(std::abs(v)) / 3)), 0, 8);
-        m = v / std::pow(1000.0, step - kUnity);
-        const int decimals = std::max(0, digits - 1 - int(std::floor(std::log10(std::abs(m)))));
-        const double scale = std::pow(10.0, decimals);
-        m = std::round(m * scale) / scale;
-        if (std::abs(m) >= 1000 && step < 8) {
-            m /= 1000;
-            ++step;
-        }
-    }
-    const int decimals =
-        m == 0 ? 0 : std::max(0, digits - 1 - int(std::floor(std::log10(std::abs(m)))));
-    QString text = QString::number(m, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
-    if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    text.replace(u'.', point);
-    if (text.startsWith(u'-')) text.replace(0, 1, QChar(0x2212));
-    return text + u' ' + QString::fromUtf8(prefixes[step]) + unit;
+    return sitext::withPrefix(v, unit, digits, false, point);
 }
 
 // Enough digits to show a frequency to a twentieth of what it may be off by: 3 to 7.
@@ -778,7 +753,7 @@ FrequencyGrid designGrid(const Design& d, const DesignCheck& check) {
         }
         if (lower && upper && *upper > *lower) spans.push_back(spanWithPoints(*lower, *upper, 64));
     }
-    return buildGrid(plotRange(d), kBasePointsPerDecade, spans, anchors);
+    return buildGrid(shownRange(d), kBasePointsPerDecade, spans, anchors);
 }
 
 QString frequencyText(double hz, int digits, QChar point) {

@@ -86,8 +86,9 @@ std::vector<CheckFigure> checkFigures(const DesignCheck& check, const Design& d)
 // sentence; empty when the circuit is physical.
 QString noCircuitReason(const Design& d, QChar point = u'.');
 
-// The grid the design is shown and exported on: the search grid with the found edges, notch,
-// peak or crossing on it and at least 64 points inside every found band.
+// The grid the design is shown and exported on, over its shown range (shownRange): the search
+// grid with the found edges, notch, peak or crossing on it and at least 64 points inside every
+// found band.
 FrequencyGrid designGrid(const Design& d);
 FrequencyGrid designGrid(const Design& d, const DesignCheck& check);
 

@@ -13,12 +13,13 @@ namespace circuit {
 // A SPICE netlist of the circuit as drawn: values in SI units with 12 significant digits, the
 // source and terminations, the ".ac" sweeps that give exactly the frequencies of
 // exportFrequencies (one table per sweep) and a ".print ac" line that ngspice runs unchanged
-// in batch mode (ngspice -b). The printed columns after the frequency are, for a
-// section: vdb, vp, vr, vi of the output (across the load), then vr, vi of the input node and
-// the real and imaginary part of the source current i(VS) (SPICE's sign: into the + node);
-// for a crossover: vr, vi of the tweeter (+ to −), vr, vi of the woofer (+ to −), then the
-// amplifier's current as above. `title` goes on the first line. Empty for an invalid design,
-// and for one the netlist cannot carry.
+// in batch mode (ngspice -b) without a warning. The printed columns after the frequency are,
+// for a section: vdb, vp, real and imaginary part of the output (across the load), then the
+// real and imaginary part of the input node and of the source current i(VS) (SPICE's sign:
+// into the + node); for a crossover: real and imaginary part of the tweeter (+ to −) and of
+// the woofer (+ to −), then the amplifier's current as above. Comments say how they give the
+// response's S21, return loss, |Zin| and each driver's level. `title` goes on the first line. Empty
+// for an invalid design, and for one the netlist cannot carry.
 QString spiceNetlist(const Design& d, const QString& title);
 
 // False when a driver is a measured impedance: it has no R/L/C equivalent, so only the
@@ -26,9 +27,10 @@ QString spiceNetlist(const Design& d, const QString& title);
 bool netlistCarries(const Network& net);
 
 // The response's columns and one row of figures per point. Sections and matching networks:
-// "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"; crossovers:
-// "frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [ohm]". The figures of a
-// point that cannot be computed are missing; its frequency is always there.
+// "frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]", "S21 phase [deg]",
+// "group delay [s]"; crossovers: "frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
+// "|Zin| [ohm]", "tweeter phase [deg]", "woofer phase [deg]" (each driver as wired). The
+// figures of a point that cannot be computed are missing; its frequency is always there.
 struct ResponseTable {
     QStringList columns;
     std::vector<std::vector<std::optional<double>>> rows;
@@ -39,7 +41,7 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
 // then a line per point with 10 significant digits; a missing figure is an empty field.
 QString responseCsv(const Design& d, const std::vector<ResponsePoint>& points);
 
-// The points the exports use: the design's grid over the plotted range (designGrid), from its
+// The points the exports use: the design's grid over the shown range (designGrid), from its
 // lower end to its upper end exactly.
 std::vector<double> exportFrequencies(const Design& d);
 

@@ -15,7 +15,8 @@ std::optional<Command> CommandFrom(const QString& word) {
         {"list", Command::List},       {"describe", Command::Describe},
         {"calc", Command::Calc},       {"circuit", Command::Circuit},
         {"netlist", Command::Netlist}, {"response", Command::Response},
-        {"parts", Command::Parts},     {"check", Command::Check}};
+        {"parts", Command::Parts},     {"check", Command::Check},
+        {"touchstone", Command::Touchstone}};
     for (const auto& [name, command] : commands)
         if (word == QLatin1String(name)) return command;
     return std::nullopt;
@@ -26,7 +27,8 @@ bool TakesModule(Command command) {
 }
 bool TakesInputs(Command command) {
     return command == Command::Calc || command == Command::Netlist ||
-           command == Command::Response || command == Command::Parts || command == Command::Check;
+           command == Command::Response || command == Command::Parts || command == Command::Check ||
+           command == Command::Touchstone;
 }
 // The coil entry an option sets ("--former" or "--former=20" sets "former_mm"); empty for
 // another argument.
@@ -41,6 +43,11 @@ QString CoilOptionKey(const QString& argument) {
     for (const auto& [option, key] : options)
         if (name == QLatin1String(option)) return QLatin1String(key);
     return {};
+// The commands whose frequencies --from and --to choose.
+bool TakesRange(Command command) {
+    return command == Command::Netlist || command == Command::Response ||
+           command == Command::Touchstone;
+}
 }
 }  // namespace
 
@@ -62,6 +69,8 @@ QString CommandName(Command command) {
             return QStringLiteral("parts");
         case Command::Check:
             return QStringLiteral("check");
+        case Command::Touchstone:
+            return QStringLiteral("touchstone");
         case Command::None:
             break;
     }
@@ -142,6 +151,21 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             }
         } else if (a == QLatin1String("--wind")) {
             inv.wind = true;
+        } else if (a == QLatin1String("--from") || a.startsWith(QLatin1String("--from=")) ||
+                   a == QLatin1String("--to") || a.startsWith(QLatin1String("--to="))) {
+            const bool from = a.startsWith(QLatin1String("--from"));
+            const qsizetype name = from ? 6 : 4;
+            const bool joined = a.size() > name;
+            const QString text = joined                     ? a.mid(name + 1)
+                                 : i + 1 < arguments.size() ? arguments[++i]
+                                                            : "";
+            const std::optional<double> value = parseValue(text);
+            (from ? inv.from : inv.to) = value.value_or(0);
+            if (!value || !(*value > 0) || !std::isfinite(*value))
+                fail(QStringLiteral("%1 needs a frequency above 0 in the module's unit, not "
+                                    "\"%2\"%3")
+                         .arg(a.left(name), text.left(kMaxTextLength),
+                              QLatin1String(text.size() > kMaxTextLength ? kOverLongNote : "")));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (inv.command == Command::None) {
@@ -177,6 +201,11 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
         else if ((!inv.series.isEmpty() || inv.power != 0) && inv.command != Command::Parts)
             fail(QStringLiteral("%1: --series and --power belong to parts")
                      .arg(CommandName(inv.command)));
+        else if ((inv.from != 0 || inv.to != 0) && !TakesRange(inv.command))
+            fail(QStringLiteral("%1: --from and --to belong to response, netlist and touchstone")
+                     .arg(CommandName(inv.command)));
+        else if (inv.from != 0 && inv.to != 0 && !(inv.from < inv.to))
+            fail(QStringLiteral("%1: --from must be below --to").arg(CommandName(inv.command)));
         else if (inv.csv && inv.json)
             fail(QStringLiteral("calc: --csv and --json exclude each other"));
         else if (inv.csv && !inv.assignments.isEmpty())

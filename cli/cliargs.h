@@ -10,7 +10,9 @@
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
 
-enum class Command { None, List, Describe, Calc, Circuit, Netlist, Response, Parts, Check };
+enum class Command {
+    None, List, Describe, Calc, Circuit, Netlist, Response, Parts, Check, Touchstone
+};
 
 // The bounds of response --points.
 constexpr int kMinPoints = 2;
@@ -29,14 +31,17 @@ inline constexpr const char* kOverLongNote =
 
 struct Invocation {
     Command command = Command::None;
-    bool help = false;        // -h/--help: of the program, or of the command when one is named
-    bool version = false;     // --version
-    bool json = false;        // --json
-    bool csv = false;         // calc --csv: rows of inputs from standard input
-    QString lang;             // --lang CODE; empty for the LANG variable
-    int points = 0;           // response --points N; 0 for the exports' own spacing
-    QString series;           // parts --series NAME as typed; empty for E12
-    double power = 0;         // parts --power W; 0 for the Parts tab's default
+    bool help = false;     // -h/--help: of the program, or of the command when one is named
+    bool version = false;  // --version
+    bool json = false;     // --json
+    bool csv = false;      // calc --csv: rows of inputs from standard input
+    QString lang;          // --lang CODE; empty for the LANG variable
+    int points = 0;        // response --points N; 0 for the exports' own spacing
+    QString series;        // parts --series NAME as typed; empty for E12
+    double power = 0;      // parts --power W; 0 for the Parts tab's default
+    // --from F, --to F: the range of a response, netlist or touchstone in the module's
+    // frequency unit; 0 for the module's own end.
+    double from = 0, to = 0;
     QString module;           // MODULE as typed
     QStringList assignments;  // SYMBOL=VALUE as typed, in order
 

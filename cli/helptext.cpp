@@ -14,14 +14,17 @@ constexpr char kProgramHelp[] =
     "  calc MODULE SYMBOL=VALUE...  one line \"SYMBOL [unit] value\" per output\n"
     "  calc MODULE --csv            rows of inputs from standard input, outputs appended\n"
     "  circuit MODULE               the circuit description as JSON\n"
-    "  netlist MODULE SYMBOL=VALUE...\n"
+    "  netlist MODULE SYMBOL=VALUE... [--from F --to F]\n"
     "                               the sized circuit as a SPICE netlist\n"
-    "  response MODULE SYMBOL=VALUE... [--points N]\n"
+    "  response MODULE SYMBOL=VALUE... [--points N] [--from F --to F]\n"
     "                               the sized circuit's frequency response as CSV\n"
     "  parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [coil options]\n"
     "                               the parts list: values, ratings and coils, as CSV\n"
     "  check MODULE SYMBOL=VALUE... what the sized circuit really does against what was\n"
     "                               typed: one line per check with its verdict\n"
+    "  touchstone MODULE SYMBOL=VALUE... [--from F --to F]\n"
+    "                               a section's or matching network's S-parameters as a\n"
+    "                               Touchstone 1.1 file (.s2p)\n"
     "\n"
     "MODULE is a module's number, 1 to 26 (as in module_01 ... module_26), or its exact name.\n"
     "VALUE is a number in the input's unit (see describe: Z1=2 for 2 kΩ where Z1 is in kΩ),\n"
@@ -90,11 +93,15 @@ constexpr char kCircuitHelp[] =
     "parts count. MODULE is the module's number, 1 to 26, or its exact name.\n";
 
 constexpr char kNetlistHelp[] =
-    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--from F --to F] [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the sized circuit as a SPICE netlist with\n"
-    "values in ohms, henries and farads, an AC source and terminations, an \".ac dec\" sweep\n"
-    "over f/10 ... 10*f and a \".print ac\" line; \"ngspice -b\" runs it unchanged.\n";
+    "values in ohms, henries and farads, an AC source and terminations, \".ac\" sweeps that\n"
+    "give exactly the response's frequencies over f/10 ... 10*f (at least 50 points per decade,\n"
+    "denser in every band and around every edge) and a \".print ac\" line, with comments that\n"
+    "say how its columns give the response's figures; \"ngspice -b\" runs it unchanged.\n"
+    "\n"
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n";
 
 constexpr char kResponseHelp[] =
     "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [--json]\n"
@@ -105,8 +112,23 @@ constexpr char kResponseHelp[] =
     "frequency [Hz], tweeter [dB], woofer [dB], sum [dB], |Zin| [ohm]. A point that cannot\n"
     "be computed has empty fields.\n"
     "\n"
+    "Sections also: S21 phase [deg], group delay [s]; crossovers: tweeter phase [deg],\n"
+    "woofer phase [deg].\n"
+    "\n"
     "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
-    "                without it, 50 points per decade as in the netlist's sweep\n";
+    "                without it, the netlist's points: at least 50 per decade, denser in\n"
+    "                every band and around every edge\n"
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n";
+constexpr char kTouchstoneHelp[] =
+    "Usage: reactonomix-calc touchstone MODULE SYMBOL=VALUE... [--from F --to F] [--json]\n"
+    "\n"
+    "Calculates the module (as calc does) and prints the two-port of a filter section or\n"
+    "matching network as a Touchstone 1.1 file: S11, S21, S12, S22 in dB and degrees at the\n"
+    "response's frequencies, referenced to the source termination. With an unequal load, port\n"
+    "2 is the load behind an ideal transformer to the source's resistance (the file says so),\n"
+    "so S11 and S21 are those between the circuit's own terminations. Crossovers have none.\n"
+    "\n"
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n";
 constexpr char kPartsHelp[] =
     "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W]\n"
     "           [--wind] [--coil FORM] [--former MM] [--wire SIZE] [--enamel GRADE]\n"
@@ -154,6 +176,8 @@ const char* HelpText(Command command) {
             return kPartsHelp;
         case Command::Check:
             return kCheckHelp;
+        case Command::Touchstone:
+            return kTouchstoneHelp;
         case Command::None:
             break;
     }

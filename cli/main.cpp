@@ -20,10 +20,12 @@
 #include "designcheck.h"
 #include "eseries.h"
 #include "exports.h"
+#include "exporttitle.h"
 #include "helptext.h"
 #include "moduletable.h"
 #include "parts.h"
 #include "platformprocess.h"
+#include "touchstone.h"
 #include "translations.h"
 #include "version.h"
 #include "worksheetrules.h"
@@ -141,7 +143,6 @@ QStringList InputUnits(int index) {
 struct Calculated {
     std::optional<Outcome> failure;
     QJsonArray in;
-    QStringList given;  // "f=10" …, every used input, for a netlist's title
     Calculation calculation;
 };
 
@@ -176,7 +177,6 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
         QJsonObject item = ParameterJson(p, commonproc::InputDescriptors[index][s]);
         item["value"] = inputs.values[s];
         c.in.append(item);
-        c.given << p.symbolText() + '=' + QString::number(inputs.values[s], 'g', 12);
     }
     c.calculation = calculate(static_cast<ModuleIndex>(index), inputs.values);
     if (!c.calculation.ok) {
@@ -248,15 +248,39 @@ std::optional<Outcome> NoCircuit(Command command, const Calculated& c, bool json
     return o;
 }
 
-Outcome Netlist(int index, const QStringList& assignments, bool json) {
+// The calculated design with the range --from and --to chose (in the module's unit).
+circuit::Design WithRange(const circuit::Design& calculated, const Invocation& inv) {
+    circuit::Design d = calculated;
+    d.chosenLowHz = inv.from * d.frequencyScale;
+    d.chosenHighHz = inv.to * d.frequencyScale;
+    return d;
+}
+
+// Why --from or --to cannot be used with this design: they must make a range with the
+// module's other end. Empty when they can.
+std::optional<Outcome> RangeRefused(const circuit::Design& d, const Invocation& inv) {
+    const circuit::Range own = circuit::plotRange(d);
+    const circuit::Range chosen{inv.from != 0 ? d.chosenLowHz : own.lowHz,
+                                inv.to != 0 ? d.chosenHighHz : own.highHz};
+    if ((inv.from == 0 && inv.to == 0) || !own.valid() || chosen.valid()) return std::nullopt;
+    return Failure(kExitUsage, "usage",
+                   QStringLiteral("%1: --from and --to must make a range with the module's "
+                                  "other end (%2 ... %3 %4)")
+                       .arg(CommandName(inv.command))
+                       .arg(own.lowHz / d.frequencyScale, 0, 'g', 6)
+                       .arg(own.highHz / d.frequencyScale, 0, 'g', 6)
+                       .arg(d.frequencyUnit));
+}
+
+Outcome Netlist(int index, const Invocation& inv) {
+    const QStringList& assignments = inv.assignments;
+    const bool json = inv.json;
     Calculated c = Calculate(Command::Netlist, index, assignments, json);
     if (c.failure) return *c.failure;
     if (std::optional<Outcome> none = NoCircuit(Command::Netlist, c, json)) return *none;
-    const circuit::Design& design = c.calculation.design;
-    const QString title = QStringLiteral("%1: module_%2 %3, %4")
-                              .arg(QLatin1String(kTitleLine))
-                              .arg(index + 1, 2, 10, QLatin1Char('0'))
-                              .arg(commonproc::ModuleNames[index], c.given.join(' '));
+    const circuit::Design design = WithRange(c.calculation.design, inv);
+    if (auto refused = RangeRefused(design, inv)) return *refused;
+    const QString title = exportTitle(QLatin1String(kTitleLine), c.calculation);
     const QString netlist = circuit::spiceNetlist(design, title);
     if (netlist.isEmpty()) return NoDesign(index);
     Outcome o;
@@ -283,12 +307,16 @@ QJsonArray ResponseRows(const circuit::ResponseTable& table) {
     return rows;
 }
 
-Outcome Response(int index, const QStringList& assignments, int points, bool json) {
+Outcome Response(int index, const Invocation& inv) {
+    const QStringList& assignments = inv.assignments;
+    const int points = inv.points;
+    const bool json = inv.json;
     Calculated c = Calculate(Command::Response, index, assignments, json);
     if (c.failure) return *c.failure;
     if (std::optional<Outcome> none = NoCircuit(Command::Response, c, json)) return *none;
-    const circuit::Design& design = c.calculation.design;
-    const circuit::Range range = circuit::plotRange(design);
+    const circuit::Design design = WithRange(c.calculation.design, inv);
+    if (auto refused = RangeRefused(design, inv)) return *refused;
+    const circuit::Range range = circuit::shownRange(design);
     if (!design.valid || !range.valid()) return NoDesign(index);
     const std::vector<double> hz =
         points ? LogSpaced(range.lowHz, range.highHz, points) : circuit::exportFrequencies(design);
@@ -308,6 +336,30 @@ Outcome Response(int index, const QStringList& assignments, int points, bool jso
                   {"inputs", c.in},
                   {"outputs", Outputs(c.calculation, nullptr)},
                   {"response", ResponseRows(circuit::responseTable(design, solved))}};
+    return o;
+}
+
+Outcome Touchstone(int index, const Invocation& inv) {
+    Calculated c = Calculate(Command::Touchstone, index, inv.assignments, inv.json);
+    if (c.failure) return *c.failure;
+    if (std::optional<Outcome> none = NoCircuit(Command::Touchstone, c, inv.json)) return *none;
+    const circuit::Design design = WithRange(c.calculation.design, inv);
+    if (auto refused = RangeRefused(design, inv)) return *refused;
+    if (circuit::isCrossover(*design.circuit))
+        return Failure(kExitUsage, "usage",
+                       QStringLiteral("touchstone: %1 is a crossover; its response is a CSV "
+                                      "(\"reactonomix-calc response\")")
+                           .arg(commonproc::ModuleNames[index]));
+    const QString title = exportTitle(QLatin1String(kTitleLine), c.calculation);
+    const QString file = circuit::touchstone(design, title);
+    if (file.isEmpty()) return NoDesign(index);
+    Outcome o;
+    o.out = file.toUtf8();
+    if (inv.json)
+        o.json = {{"module", ModuleJson(index)},
+                  {"inputs", c.in},
+                  {"outputs", Outputs(c.calculation, nullptr)},
+                  {"touchstone", file}};
     return o;
 }
 
@@ -590,9 +642,11 @@ int main(int argc, char* argv[]) {
         case Command::Circuit:
             return Print(CircuitDescription(*index, inv.json), inv.json);
         case Command::Netlist:
-            return Print(Netlist(*index, inv.assignments, inv.json), inv.json);
+            return Print(Netlist(*index, inv), inv.json);
         case Command::Response:
-            return Print(Response(*index, inv.assignments, inv.points, inv.json), inv.json);
+            return Print(Response(*index, inv), inv.json);
+        case Command::Touchstone:
+            return Print(Touchstone(*index, inv), inv.json);
         case Command::Parts:
             return Print(Parts(*index, inv), inv.json);
         case Command::Check:

@@ -383,14 +383,16 @@ void CircuitTest::csvColumns() {
     QLocale::setDefault(QLocale(QLocale::Hungarian));  // a decimal comma must not get in
     const Design section = calc::Designed(19, {9, 11, 600});
     const QStringList s = responseCsv(section, analyse(section, {9500.5, 10000})).split('\n');
-    QCOMPARE(s[0], QString("frequency [Hz],S21 [dB],return loss [dB],|Zin| [ohm]"));
-    QCOMPARE(s[1].split(',').size(), 4);
+    QCOMPARE(s[0], QString("frequency [Hz],S21 [dB],return loss [dB],|Zin| [ohm],"
+                           "S21 phase [deg],group delay [s]"));
+    QCOMPARE(s[1].split(',').size(), 6);
     QVERIFY(s[1].startsWith("9500.5,"));
     const Design crossover = calc::Designed(5, {3, 8});
     const QStringList c = responseCsv(crossover, analyse(crossover, {3000})).split('\n');
-    QCOMPARE(c[0], QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
+    QCOMPARE(c[0], QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm],"
+                           "tweeter phase [deg],woofer phase [deg]"));
     const QStringList f = c[1].split(',');
-    QCOMPARE(f.size(), 5);
+    QCOMPARE(f.size(), 7);
     QVERIFY(std::abs(f[1].toDouble() + 3.0103) < 1e-3);
     QLocale::setDefault(QLocale::c());
 }

@@ -12,12 +12,14 @@
 #endif
 
 #include "analysis.h"
+#include "calculation.h"
 #include "circuit.h"
 #include "cliargs.h"
 #include "csvrecords.h"
 #include "exports.h"
 #include "moduletable.h"
 #include "parts.h"
+#include "touchstone.h"
 #include "worksheetrules.h"
 
 namespace {
@@ -105,6 +107,9 @@ private slots:
     void responsePoints();
     void partsCoilOptions_data();
     void partsCoilOptions();
+    void chosenRange_data();
+    void chosenRange();
+    void touchstoneCommand();
     void needsNoGuiLibrary();
     void designCheck_data();
     void designCheck();
@@ -392,6 +397,32 @@ void CliTest::errors_data() {
         << QByteArray("check: Z=\"600Hz\": Z takes an impedance");
     QTest::newRow("value beyond a double") << QStringList{"calc", "11", "Z=1e999"} << QByteArray()
                                            << 2 << QByteArray("bad value for Z: \"1e999\"");
+    QTest::newRow("--from not a frequency")
+        << QStringList{"response", "22", "fmin=7000", "fmax=7300", "Z=50", "--from", "6.5 MHz"}
+        << QByteArray() << 2
+        << QByteArray("--from needs a frequency above 0 in the module's unit, not \"6.5 MHz\"");
+    QTest::newRow("--to zero") << QStringList{"netlist", "22", "Z=50", "--to=0"} << QByteArray()
+                               << 2
+                               << QByteArray(
+                                      "--to needs a frequency above 0 in the module's "
+                                      "unit, not \"0\"");
+    QTest::newRow("--from above --to")
+        << QStringList{"response", "22", "Z=50", "--from", "8000", "--to", "7000"} << QByteArray()
+        << 2 << QByteArray("response: --from must be below --to");
+    QTest::newRow("--from with calc")
+        << QStringList{"calc", "22", "Z=50", "--from", "8000"} << QByteArray() << 2
+        << QByteArray(
+               "calc: --from and --to belong to response, "
+               "netlist and touchstone");
+    QTest::newRow("--from beyond the module's upper end")
+        << QStringList{"response", "22", "fmin=7000", "fmax=7300", "Z=50", "--from", "80000"}
+        << QByteArray() << 2
+        << QByteArray(
+               "response: --from and --to must make a range with the module's other end "
+               "(700 ... 73000 kHz)");
+    QTest::newRow("touchstone of a crossover")
+        << QStringList{"touchstone", "6", "f=3", "Z=8"} << QByteArray() << 2
+        << QByteArray("is a crossover; its response is a CSV");
     QTest::newRow("calculation failed: f=0")
         << QStringList{"calc", "11", "Z=600"} << QByteArray() << 1
         << QByteArray("calculation failed: Asymmetric low pass T-section filter cannot be sized");
@@ -801,6 +832,75 @@ void CliTest::responsePoints() {
     QVERIFY(qAbs(hz[1] / hz[0] - hz[3] / hz[2]) < 1e-12);
     QVERIFY(cli::LogSpaced(900, 110000, 1).empty());
     QVERIFY(cli::LogSpaced(0, 110000, 5).empty());
+}
+
+void CliTest::chosenRange_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<double>("fromHz");
+    QTest::addColumn<double>("toHz");
+    QTest::addColumn<double>("bandLowHz");  // at least 50 points between these
+    QTest::addColumn<double>("bandHighHz");
+    const QStringList band22{"22", "fmin=7000", "fmax=7300", "Z=50"};
+    QTest::newRow("module_22 --from 6500 --to 7800")
+        << band22 + QStringList{"--from", "6500", "--to", "7800"} << 6.5e6 << 7.8e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_22 --from=6500,5 --to=7800")
+        << band22 + QStringList{"--from=6500,5", "--to=7800"} << 6.5005e6 << 7.8e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_22 own range") << band22 << 700e3 << 73e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_20 --to 20")
+        << QStringList{"20", "fmin=9", "fmax=11", "Z=600", "--to", "20"} << 900.0 << 20e3 << 9e3
+        << 11e3;
+}
+
+// response, netlist and touchstone cover the range asked for, in the module's unit, from its
+// first end to its last exactly, with the band dense inside it.
+void CliTest::chosenRange() {
+    QFETCH(QStringList, args);
+    QFETCH(double, fromHz);
+    QFETCH(double, toHz);
+    QFETCH(double, bandLowHz);
+    QFETCH(double, bandHighHz);
+    Run r = calc(QStringList{"response"} + args);
+    QCOMPARE(r.status, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QVERIFY(lines.size() > 50);
+    QCOMPARE(lines[1].split(',')[0].toDouble(), fromHz);
+    QCOMPARE(lines.last().split(',')[0].toDouble(), toHz);
+    int inBand = 0;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const double f = lines[k].split(',')[0].toDouble();
+        inBand += f > bandLowHz && f < bandHighHz;
+    }
+    QVERIFY2(inBand >= 50, qPrintable(QString::number(inBand)));
+
+    r = calc(QStringList{"netlist"} + args);
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains(QString(" %1 ").arg(fromHz, 0, 'g', 12).toUtf8()));
+    QVERIFY(r.out.contains(QString(" %1\n").arg(toHz, 0, 'g', 12).toUtf8()));
+
+    r = calc(QStringList{"touchstone"} + args);
+    QCOMPARE(r.status, 0);
+    QList<QByteArray> rows;
+    for (const QByteArray& line : r.out.trimmed().split('\n'))
+        if (!line.startsWith('!') && !line.startsWith('#')) rows << line;
+    QCOMPARE(rows.size(), lines.size() - 1);
+    QCOMPARE(rows.first().split(' ')[0].toDouble(), fromHz);
+    QCOMPARE(rows.last().split(' ')[0].toDouble(), toHz);
+}
+
+// touchstone prints the library's file under the title line the netlist has too: the program,
+// the module and every input.
+void CliTest::touchstoneCommand() {
+    const Run r = calc({"touchstone", "2", "Z1=50", "Z2=200", "f=7"});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.startsWith("! Reactonomix v"), r.out.left(80).constData());
+    QVERIFY(r.out.contains(": module_02 "));
+    QVERIFY(r.out.contains("Z1=50 Z2=200 f=7\n"));
+    const circuit::Design d = calculate(1, {50, 200, 7}).design;
+    const QString library = circuit::touchstone(d, "title");
+    const QByteArray body = library.mid(library.indexOf("\n! S-parameters") + 1).toUtf8();
+    QVERIFY(r.out.endsWith(body));
+    const Run netlist = calc({"netlist", "2", "Z1=50", "Z2=200", "f=7"});
+    QCOMPARE(netlist.out.split('\n')[0], r.out.split('\n')[0].mid(2));
 }
 
 void CliTest::needsNoGuiLibrary() {

@@ -61,6 +61,8 @@ private slots:
     void ladderAgreesWithNodal();
     void searchesFindWhatSamplesMiss_data();
     void searchesFindWhatSamplesMiss();
+    void chosenRange_data();
+    void chosenRange();
 };
 
 // The exported grid runs from the range's lower end to its upper end exactly, never coarser
@@ -215,3 +217,85 @@ void GridTest::searchesFindWhatSamplesMiss() {
 
 QTEST_GUILESS_MAIN(GridTest)
 #include "tst_grid.moc"
+
+void GridTest::chosenRange_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<double>("fromHz");  // 0: the module's own end
+    QTest::addColumn<double>("toHz");
+    QTest::addColumn<double>("expectLowHz");
+    QTest::addColumn<double>("expectHighHz");
+    QTest::newRow("module_22 6.5-7.8 MHz")
+        << 21 << Values{7000, 7300, 50} << 6.5e6 << 7.8e6 << 6.5e6 << 7.8e6;
+    QTest::newRow("module_22 its band only")
+        << 21 << Values{7000, 7300, 50} << 7e6 << 7.3e6 << 7e6 << 7.3e6;
+    QTest::newRow("module_22 own range")
+        << 21 << Values{7000, 7300, 50} << 0.0 << 0.0 << 700e3 << 73e6;
+    QTest::newRow("module_20 8-12 kHz") << 19 << Values{9, 11, 600} << 8e3 << 12e3 << 8e3 << 12e3;
+    QTest::newRow("module_20 lower end only")
+        << 19 << Values{9, 11, 600} << 5e3 << 0.0 << 5e3 << 110e3;
+    QTest::newRow("module_20 upper end only")
+        << 19 << Values{9, 11, 600} << 0.0 << 20e3 << 900.0 << 20e3;
+    // No range: the module's own.
+    QTest::newRow("module_20 reversed")
+        << 19 << Values{9, 11, 600} << 12e3 << 8e3 << 900.0 << 110e3;
+    QTest::newRow("module_20 above the module's range")
+        << 19 << Values{9, 11, 600} << 200e3 << 0.0 << 900.0 << 110e3;
+    QTest::newRow("module_20 away from its band")
+        << 19 << Values{9, 11, 600} << 1e3 << 2e3 << 1e3 << 2e3;
+    QTest::newRow("module_26 14.00-14.35 MHz, 13-15")
+        << 25 << Values{14000, 14350, 50} << 13e6 << 15e6 << 13e6 << 15e6;
+    QTest::newRow("module_12 low-pass 2-20 kHz")
+        << 11 << calc::GoodInputs(11) << 2e3 << 20e3 << 2e3 << 20e3;
+}
+
+// A chosen range is what the grid, the CSV and the netlist cover, from its first end to its last
+// exactly, and the grid stays dense where the circuit changes: at least 50 points inside the
+// typed band and between the edges found (whichever lie in the range), never coarser than the
+// even grid. The design check does not move with it.
+void GridTest::chosenRange() {
+    QFETCH(int, index);
+    QFETCH(Values, inputs);
+    QFETCH(double, fromHz);
+    QFETCH(double, toHz);
+    QFETCH(double, expectLowHz);
+    QFETCH(double, expectHighHz);
+    Design d = calc::Designed(index, inputs);
+    const DesignCheck own = checkDesign(d);
+    d.chosenLowHz = fromHz;
+    d.chosenHighHz = toHz;
+    const Range shown = shownRange(d);
+    QVERIFY(std::abs(shown.lowHz / expectLowHz - 1) < 1e-12);
+    QVERIFY(std::abs(shown.highHz / expectHighHz - 1) < 1e-12);
+
+    const std::vector<double> hz = exportFrequencies(d);
+    QCOMPARE(hz.front(), shown.lowHz);
+    QCOMPARE(hz.back(), shown.highHz);
+    for (std::size_t k = 1; k < hz.size(); ++k)
+        QVERIFY(std::log(hz[k] / hz[k - 1]) <= std::log(10.0) / kBasePointsPerDecade * 1.000001);
+    const auto typed = markerFrequencies(d);
+    if (typed.size() == 2 && typed[0] >= shown.lowHz && typed[1] <= shown.highHz)
+        QVERIFY2(inside(hz, typed[0], typed[1]) >= 50,
+                 qPrintable(QString::number(inside(hz, typed[0], typed[1]))));
+    const DesignCheck check = checkDesign(d);
+    std::optional<double> lower, upper;
+    for (const CheckItem& i : check.items) {
+        if (i.kind == CheckKind::LowerEdge && i.found) lower = i.value;
+        if (i.kind == CheckKind::UpperEdge && i.found) upper = i.value;
+    }
+    if (lower && upper && *lower >= shown.lowHz && *upper <= shown.highHz)
+        QVERIFY(inside(hz, *lower, *upper) >= 50);
+    QCOMPARE(checkVerdict(check), checkVerdict(own));
+    QCOMPARE(check.landmarks.size(), own.landmarks.size());
+
+    // The netlist sweeps the same range.
+    const std::vector<SpiceSweep> sweeps = spiceSweeps(designGrid(d));
+    QVERIFY(!sweeps.empty());
+    QCOMPARE(sweeps.front().fromHz, shown.lowHz);
+    QCOMPARE(sweeps.back().toHz, shown.highHz);
+    const QString netlist = spiceNetlist(d, "* range");
+    QVERIFY(netlist.contains(QString(".ac dec %1 %2 ")
+                                 .arg(sweeps.front().perDecade)
+                                 .arg(QString::number(shown.lowHz, 'g', 12))) ||
+            netlist.contains(QString(".ac lin 1 %1 ").arg(QString::number(shown.lowHz, 'g', 12))));
+}

@@ -164,15 +164,18 @@ void ResponseTest::sectionCurves() {
     QVERIFY(plot->xAxis->label().contains("kHz"));
     QVERIFY(qAbs(plot->xAxis->range().lower - 0.9) < 1e-9);
     QVERIFY(qAbs(plot->xAxis->range().upper - 110) < 1e-9);
-    // markers at fmin and fmax
+    // markers at fmin and fmax, and at the −3 dB edges the design check found, labelled with
+    // their frequencies
     QStringList markers;
     for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
-            if (t->objectName() != "PartsNote") markers << t->text();
-    QCOMPARE(markers, (QStringList{"fmin", "fmax"}));
-    // the readout nearest to f0 (200 points a decade from 0.9 kHz)
+        if (auto* t = qobject_cast<QCPItemText*>(plot->item(i))) markers << t->text();
+    QCOMPARE(markers, (QStringList{"fmin", "fmax", "9.050 kHz", "11.05 kHz"}));
+    // the readout nearest to f0, with SI prefixes, the phase and the group delay
     const QString at = w_->Response->readoutAt(10000);
-    QVERIFY2(at.startsWith("f = 9.983 kHz") && at.contains("S21 0.00 dB"), qPrintable(at));
+    QVERIFY2(at.contains(QRegularExpression("^f = (9\\.9\\d\\d|10\\.0\\d) kHz;")) &&
+                 at.contains("S21 0.00 dB (") && at.contains("group delay ") &&
+                 at.contains(" µs") && at.contains("|Zin| "),
+             qPrintable(at));
     // the pointer over the plot
     const QPoint middle = plot->axisRect()->rect().center();
     QMouseEvent move(QEvent::MouseMove, middle, plot->mapToGlobal(middle), Qt::NoButton,
@@ -193,7 +196,11 @@ void ResponseTest::crossoverCurvesAndLegend() {
     for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
     QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
     QVERIFY(plot->legend->visible());
-    QCOMPARE(plot->legend->itemCount(), 4 + 2);  // "tolerance band", "standard values"
+    // "tolerance band", "standard values"; the legend is a grid in rows, whose empty cells
+    // count as items too
+    int entries = 0;
+    for (int i = 0; i < plot->legend->itemCount(); ++i) entries += plot->legend->item(i) != nullptr;
+    QCOMPARE(entries, 4 + 2);
     // drawn with the tweeter reversed: the sum stays within about +3 dB, no notch at f
     for (const auto& p : w_->Response->points()) {
         QVERIFY(p.computed);
@@ -344,12 +351,13 @@ void ResponseTest::exportResponse() {
     QStringList rows = text(path).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(rows.first().startsWith("# Design check passed"), qPrintable(rows.first()));
     rows.removeFirst();  // the check's verdict heads the figures
-    QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm]"));
+    QCOMPARE(rows.first(), QString("frequency [Hz],tweeter [dB],woofer [dB],sum [dB],|Zin| [ohm],"
+                                   "tweeter phase [deg],woofer phase [deg]"));
     QVERIFY(rows.size() >= 101);
     double nearest = 1e9, tweeterAtF = 0, wooferAtF = 0;
     for (const QString& row : rows.mid(1)) {
         const QStringList f = row.split(',');
-        QCOMPARE(f.size(), 5);
+        QCOMPARE(f.size(), 7);
         bool ok = false;
         const double hz = f[0].toDouble(&ok);
         QVERIFY(ok);

@@ -21,6 +21,8 @@ struct ChartSeries {
     int fillToward = -1;        // index of an earlier series: the area between the two is filled
     QColor fill;                // with this colour
     bool aboveMarkers = false;  // drawn over the markers' lines (the real parts' curves)
+    // The points in order along a curve, x not rising (a Smith chart's circles and locus).
+    bool parametric = false;
 };
 
 // A design frequency: a dotted vertical line with its input's name at the top.
@@ -28,6 +30,13 @@ struct ChartMarker {
     double x = 0;
     QString label;
     bool labelLeftOfLine = false;  // so that the names of two close lines do not overlap
+    bool found = false;            // found by the design check (an edge): a dashed line, lower
+};
+
+// A labelled point (a Smith chart's design frequencies).
+struct ChartPoint {
+    double x = 0, y = 0;
+    QString label;
 };
 
 struct ChartPlan {
@@ -38,5 +47,12 @@ struct ChartPlan {
     double y2Low = 1, y2High = 10;
     std::vector<ChartSeries> series;  // in drawing order
     std::vector<ChartMarker> markers;
-    QString note;  // bottom right, over the curves; none when empty
+    QString note;  // under the plot, wrapped; none when empty
+    // The right axis is logarithmic (|Zin|), or linear (a phase in degrees).
+    bool y2Log = true;
+    // A Smith chart instead of the frequency plot: x and y are the real and imaginary parts of
+    // the input's reflection coefficient, on equal scales from −1 to 1, with no right axis; the
+    // series are parametric and the design frequencies are `points`.
+    bool smith = false;
+    std::vector<ChartPoint> points;
 };

@@ -157,6 +157,7 @@ private:
     QByteArray partsListBytes(const circuit::Design& d);
     void CreateExportEntries();
     void Export(const ExportRow& row);
+    void ExportPlot();  // the Response tab's plot as PNG, SVG or PDF
     // The save dialog with the overwrite question, shared by the report and the exports: the
     // chosen file name, or empty when the user gave up.
     QString ChooseSaveFile(const QString& title, const QString& filters, const QString& name);

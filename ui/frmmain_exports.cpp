@@ -1,5 +1,6 @@
 // The exports of the model's design: one table, one handler, the menu entries made from it.
 #include <QAction>
+#include <QDir>
 #include <QLocale>
 #include <QMenu>
 #include <algorithm>
@@ -7,18 +8,20 @@
 #include "designcheck.h"
 #include "designmodel.h"
 #include "exports.h"
+#include "exporttitle.h"
 #include "frmmain.h"
 #include "moduletable.h"
 #include "parts.h"
 #include "partsview.h"
 #include "responseview.h"
+#include "touchstone.h"
+#include "version.h"
 
 namespace {
 
-QByteArray netlistBytes(const circuit::Design& d) {
-    const QString title =
-        QStringLiteral("* Reactonomix: ") + commonproc::ModuleNames[d.circuit->index];
-    return circuit::spiceNetlist(d, title).toUtf8();
+// The title line names the program, the module and every input, as the command line's does.
+QString title(const DesignModel& model) {
+    return exportTitle(QString::fromLatin1(kTitleLine), model.last());
 }
 
 // The design check's verdict as the file's first line, so the figures never travel without
@@ -42,14 +45,22 @@ QByteArray responseBytes(const circuit::Design& d) {
 // One row per export, in the order of the File menu.
 std::vector<TForm1::ExportRow> TForm1::ExportTable() {
     const QString csv = tr("CSV files (*.csv)|*.csv| all files (*.*)|*.*|");
+    auto netlist = [this](const circuit::Design& d) {
+        return circuit::spiceNetlist(d, title(*Model)).toUtf8();
+    };
+    auto touchstone = [this](const circuit::Design& d) {
+        return circuit::touchstone(d, title(*Model)).toUtf8();
+    };
     // clang-format off
     // menu entry, dialog title, filters, file name, content
     return {
         {tr("Export netlist..."), tr("Export netlist"),
-         tr("SPICE netlists (*.cir)|*.cir| all files (*.*)|*.*|"), "circuit.cir", netlistBytes},
+         tr("SPICE netlists (*.cir)|*.cir| all files (*.*)|*.*|"), "circuit.cir", netlist},
         {tr("Export response..."), tr("Export response"), csv, "response.csv", responseBytes},
         {tr("Export parts list..."), tr("Export parts list"), csv, "parts.csv",
          [this](const circuit::Design& d) { return partsListBytes(d); }},
+        {tr("Export Touchstone..."), tr("Export Touchstone"),
+         tr("Touchstone files (*.s2p)|*.s2p| all files (*.*)|*.*|"), "circuit.s2p", touchstone},
     };
     // clang-format on
 }
@@ -71,6 +82,9 @@ void TForm1::CreateExportEntries() {
         connect(entry, &QAction::triggered, this, [this, row] { Export(row); });
         ExportEntries.push_back(entry);
     }
+    QAction* plot = MenuFile->addAction(tr("Export plot..."));
+    connect(plot, &QAction::triggered, this, &TForm1::ExportPlot);
+    ExportEntries.push_back(plot);
 }
 
 void TForm1::Export(const ExportRow& row) {
@@ -85,11 +99,43 @@ void TForm1::Export(const ExportRow& row) {
         ShowInformation(reason);
         return;
     }
-    const QByteArray bytes = row.content(Model->design());
+    // The range typed on the Response tab is the exports' too.
+    const circuit::Design design = Response->withChosenRange(Model->design());
+    if (row.fileName.endsWith(QLatin1String(".s2p")) && circuit::isCrossover(*design.circuit)) {
+        ShowInformation(
+            tr("A crossover has no Touchstone file: its drivers are not a two-port. "
+               "Export its response as CSV instead."));
+        return;
+    }
+    const QByteArray bytes = row.content(design);
     if (bytes.isEmpty()) {
         ShowInformation(tr("The response of these values cannot be computed."));
         return;
     }
     const QString fileName = ChooseSaveFile(row.title, row.filters, row.fileName);
     if (!fileName.isEmpty()) WriteWholeOrTellUser(fileName, bytes);
+}
+
+void TForm1::ExportPlot() {
+    if (!Model->hasDesign()) {
+        ShowInformation(ResponseView::noCurveText(Model->missing()));
+        return;
+    }
+    // The plot is drawn when its tab is shown: show it, so what is written is what is seen.
+    DrawingTabs->setCurrentWidget(Response);
+    if (!Response->chart() || !Response->noticeText().isEmpty()) {
+        ShowInformation(Response->noticeText().isEmpty()
+                            ? tr("The plot cannot be shown: its library is missing.")
+                            : Response->noticeText());
+        return;
+    }
+    const QString fileName = ChooseSaveFile(
+        tr("Export plot"),
+        tr("PNG images (*.png)|*.png| SVG drawings (*.svg)|*.svg| PDF documents (*.pdf)|*.pdf|"),
+        QStringLiteral("response.png"));
+    if (fileName.isEmpty()) return;
+    if (!Response->chart()->save(fileName))
+        ShowInformation(tr("The plot could not be written to %1 (PNG, SVG or PDF by the file "
+                           "name's ending).")
+                            .arg(QDir::toNativeSeparators(fileName)));
 }

@@ -20,6 +20,16 @@ public:
     virtual void clear() = 0;
     // The frequency under a horizontal pixel position of the widget.
     virtual double xAtPixel(double px) const = 0;
+
+    // Zoom and pan: the wheel zooms the frequency axis about the pointer, a drag pans it, a drag
+    // with Ctrl zooms to the rectangle drawn; double-click or Home comes back to the plan's
+    // range. The level axis follows what is shown. The frequencies on show now:
+    virtual double shownLow() const = 0;
+    virtual double shownHigh() const = 0;
+    virtual void resetView() = 0;
+    // Writes what is drawn as PNG (300 dpi), SVG or PDF, by the file name's suffix; false when
+    // the file could not be written or the suffix is none of those.
+    virtual bool save(const QString& fileName) = 0;
 };
 
 // The plot plugin's interface. Its IID names the version of this header's classes: change it
@@ -31,7 +41,7 @@ public:
     virtual ResponseChart* makeChart(QWidget* parent) = 0;
 };
 
-#define REACTONOMIX_CHART_IID "hu.penniware.reactonomix.ResponseChart/1"
+#define REACTONOMIX_CHART_IID "hu.penniware.reactonomix.ResponseChart/2"
 Q_DECLARE_INTERFACE(ResponseChartPlugin, REACTONOMIX_CHART_IID)
 
 // The plugin's file, found in the plugin folder (pluginload.h).

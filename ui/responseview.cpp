@@ -1,6 +1,9 @@
 #include "responseview.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStackedLayout>
@@ -9,21 +12,39 @@
 #include <cmath>
 
 #include "designcheck.h"
+#include "phase.h"
 #include "responsechartplan.h"
+#include "sitext.h"
+#include "valuetext.h"
 #include "verdictline.h"
 
 using namespace circuit;
 
 namespace {
 
-constexpr int kPointsPerDecade = 200;  // smooth enough for the sharp band-stop notches
-
-QString number(double v) {
-    return QLocale().toString(v, 'g', 4);
+QChar decimalPoint() {
+    return QLocale().decimalPoint().front();
 }
-// Levels to a hundredth of a dB, without a "-0.00".
+// Levels to a hundredth of a dB, with a true minus sign and without a "−0.00".
 QString decibels(double v) {
-    return QLocale().toString(std::round(v * 100) / 100 + 0.0, 'f', 2);
+    return sitext::decibels(v, 2, decimalPoint());
+}
+
+// What the design check found, in hertz: the edges, the notch, the crossing, the best match.
+std::vector<double> foundFrequencies(const DesignCheck& check) {
+    std::vector<double> out;
+    for (const CheckItem& item : check.items)
+        if (item.found && item.kind != CheckKind::ReturnLoss && item.kind != CheckKind::SumRipple)
+            out.push_back(item.value);
+    return out;
+}
+
+// A typed frequency in the module's unit: the worksheet's grammar; empty is the module's end.
+std::optional<double> typedFrequency(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> v = valuetext::read(text.trimmed().toStdString());
+    if (!v || !(*v > 0) || !std::isfinite(*v)) return std::nullopt;
+    return v;
 }
 
 }  // namespace
@@ -86,7 +107,9 @@ QString ResponseView::noticeText() const {
 
 void ResponseView::follow() {
     points_.clear();
+    foundHz_.clear();
     overlay_ = {};
+    showRange();
     pointsDue_ = model_->hasDesign();
     if (pointsDue_) {
         requestRefresh();
@@ -163,6 +186,9 @@ void ResponseView::ensurePlot() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     chart_->widget()->installEventFilter(this);
+    chart_->widget()->setToolTip(
+        tr("Wheel: zoom about the pointer; drag: pan; Ctrl+drag: zoom to a rectangle; "
+           "double-click or Home: the whole range."));
     readout_ = new QLabel(plotPage_);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
@@ -171,9 +197,110 @@ void ResponseView::ensurePlot() {
     details_->setObjectName(QStringLiteral("ResponseCheck"));
     details_->setWordWrap(true);
     details_->setTextFormat(Qt::PlainText);
+    makeControls(plotPage_);
+    note_ = new QLabel(plotPage_);
+    note_->setObjectName(QStringLiteral("ResponseNote"));
+    note_->setWordWrap(true);
+    note_->hide();
+    layout->addWidget(controls_);
     layout->addWidget(chart_->widget(), 1);
     layout->addWidget(details_);
     layout->addWidget(readout_);
+    layout->addWidget(note_);
+    showRange();
+}
+
+void ResponseView::makeControls(QWidget* parent) {
+    controls_ = new QWidget(parent);
+    auto* row = new QHBoxLayout(controls_);
+    row->setContentsMargins(4, 2, 4, 0);
+    from_ = new QLineEdit(controls_);
+    from_->setObjectName(QStringLiteral("ResponseFrom"));
+    to_ = new QLineEdit(controls_);
+    to_->setObjectName(QStringLiteral("ResponseTo"));
+    unit_ = new QLabel(controls_);
+    for (QLineEdit* field : {from_, to_}) {
+        field->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")));
+        connect(field, &QLineEdit::editingFinished, this, &ResponseView::takeRange);
+    }
+    phase_ = new QCheckBox(tr("phase"), controls_);
+    phase_->setObjectName(QStringLiteral("ResponsePhase"));
+    smith_ = new QCheckBox(tr("Smith chart"), controls_);
+    smith_->setObjectName(QStringLiteral("ResponseSmith"));
+    for (QCheckBox* box : {phase_, smith_})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!model_->hasDesign()) return;
+            pointsDue_ = true;
+            refresh();
+        });
+    row->addWidget(new QLabel(tr("from"), controls_));
+    row->addWidget(from_);
+    row->addWidget(new QLabel(tr("to"), controls_));
+    row->addWidget(to_);
+    row->addWidget(unit_);
+    row->addSpacing(12);
+    row->addWidget(phase_);
+    row->addWidget(smith_);
+    row->addStretch(1);
+}
+
+void ResponseView::showRange() {
+    if (!from_) return;
+    const bool any = model_->hasDesign() && model_->design().circuit;
+    const circuit::Design& d = model_->design();
+    const auto found = any ? chosen_.find(d.circuit->index) : chosen_.end();
+    auto text = [](double v) {
+        std::string out;
+        if (v > 0) valuetext::appendExact(out, v);
+        QString t = QString::fromStdString(out);
+        if (t.startsWith(u'.')) t.prepend(u'0');
+        return t.replace(u'.', decimalPoint());
+    };
+    from_->setText(found != chosen_.end() ? text(found->second.first) : QString());
+    to_->setText(found != chosen_.end() ? text(found->second.second) : QString());
+    if (any) {
+        const Range own = plotRange(d);
+        unit_->setText(d.frequencyUnit);
+        from_->setPlaceholderText(sitext::plain(own.lowHz / d.frequencyScale, 4, decimalPoint()));
+        to_->setPlaceholderText(sitext::plain(own.highHz / d.frequencyScale, 4, decimalPoint()));
+    }
+    smith_->setEnabled(any && hasSmithChart(d));
+}
+
+void ResponseView::takeRange() {
+    if (!model_->hasDesign() || !model_->design().circuit) return;
+    const std::optional<double> low = typedFrequency(from_->text());
+    const std::optional<double> high = typedFrequency(to_->text());
+    const int module = model_->design().circuit->index;
+    // A text that is no frequency, or an empty range, goes back to what was in force.
+    const std::pair<double, double> was =
+        chosen_.count(module) ? chosen_[module] : std::pair<double, double>{0, 0};
+    std::pair<double, double> now{low.value_or(was.first), high.value_or(was.second)};
+    if (now.first > 0 && now.second > 0 && !(now.first < now.second)) now = was;
+    chosen_[module] = now;
+    showRange();
+    if (now == was) return;
+    points_.clear();
+    pointsDue_ = true;
+    refresh();
+}
+
+circuit::Design ResponseView::withChosenRange(const circuit::Design& design) const {
+    circuit::Design d = design;
+    if (!d.circuit) return d;
+    const auto found = chosen_.find(d.circuit->index);
+    if (found == chosen_.end()) return d;
+    d.chosenLowHz = found->second.first * d.frequencyScale;
+    d.chosenHighHz = found->second.second * d.frequencyScale;
+    return d;
+}
+
+PlotOptions ResponseView::plotOptions() const {
+    PlotOptions o;
+    o.phase = phase_ && phase_->isChecked();
+    o.smith = smith_ && smith_->isChecked() && smith_->isEnabled();
+    o.foundHz = foundHz_;
+    return o;
 }
 
 void ResponseView::refresh() {
@@ -188,21 +315,29 @@ void ResponseView::refresh() {
         lastDraw_.start();
     });
     if (chart_) chart_->clear();
-    const Design& design = model_->design();
-    const Range range = plotRange(design);
+    const Design design = withChosenRange(model_->design());
     if (const QString reason = noCircuitReason(design, QLocale().decimalPoint().front());
         !reason.isEmpty()) {
         showNotice(reason);
         return;
     }
-    // The design's points stay until the design changes; a new overlay only draws again.
-    if (points_.empty()) points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
+    // The design's points stay until the design or its range changes; a new overlay only draws
+    // again. They lie on the exports' grid: dense in every band and around every edge found.
+    if (points_.empty() && design.valid && shownRange(design).valid()) {
+        const DesignCheck check = checkDesign(design);
+        foundHz_ = foundFrequencies(check);
+        points_ = analyse(design, designGrid(design, check).hz);
+    }
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);
         return;
     }
-    chart_->draw(responseChartPlan(design, points_, overlay_));
+    ChartPlan plan = responseChartPlan(design, points_, overlay_, plotOptions());
+    note_->setText(plan.note);
+    note_->setVisible(!plan.note.isEmpty());
+    plan.note.clear();  // shown wrapped under the plot instead
+    chart_->draw(plan);
     readout_->setText(tr("Point at the curves to read them."));
     showCheck();
     stack_->setCurrentWidget(plotPage_);
@@ -216,16 +351,28 @@ QString ResponseView::readoutAt(double hz) const {
         });
     const ResponsePoint& p = *nearest;
     const Design& design = model_->design();
-    QString text =
-        QStringLiteral("f = %1 %2").arg(number(p.hz / design.frequencyScale), design.frequencyUnit);
+    const QChar point = decimalPoint();
+    QString text = QStringLiteral("f = %1").arg(sitext::frequency(p.hz, 4, true, point));
     if (!p.computed) return text + QStringLiteral(": ") + tr("cannot be computed");
-    if (isCrossover(*design.circuit))
-        text += tr(";  tweeter %1 dB, woofer %2 dB, sum %3 dB")
-                    .arg(decibels(p.tweeterDb), decibels(p.wooferDb), decibels(p.sumDb));
-    else
-        text +=
-            tr(";  S21 %1 dB, return loss %2 dB").arg(decibels(p.s21Db), decibels(p.returnLossDb));
-    return text + tr(", |Zin| %1 Ω").arg(number(p.zinOhms));
+    const std::vector<double> phases = phasesDeg(design, p);
+    auto degrees = [&](std::size_t i) {
+        return i < phases.size() ? sitext::plain(std::round(phases[i] * 10) / 10, 4, point)
+                                 : QStringLiteral("?");
+    };
+    if (isCrossover(*design.circuit)) {
+        text += tr(";  tweeter %1 (%2°), woofer %3 (%4°), sum %5")
+                    .arg(decibels(p.tweeterDb), degrees(0), decibels(p.wooferDb), degrees(1),
+                         decibels(p.sumDb));
+    } else {
+        text += tr(";  S21 %1 (%2°), return loss %3")
+                    .arg(decibels(p.s21Db), degrees(0), decibels(p.returnLossDb));
+        const double delay = groupDelays(design, {p.hz}).front();
+        if (std::isfinite(delay))
+            text += tr(", group delay %1")
+                        .arg(sitext::withPrefix(delay, QStringLiteral("s"), 4, true, point));
+    }
+    return text +
+           tr(", |Zin| %1").arg(sitext::withPrefix(p.zinOhms, QStringLiteral("Ω"), 4, true, point));
 }
 
 bool ResponseView::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "analysis.h"
@@ -13,8 +15,11 @@
 #include "pluginload.h"
 #include "responsechart.h"
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QStackedLayout;
+struct PlotOptions;
 
 // The frequency response of the model's design, as the circuit is drawn. The plot and its
 // library are loaded the first time the view is shown, so the window starts without them.
@@ -58,6 +63,19 @@ public:
     // --- Real parts: worked out by the Parts tab, drawn over the ideal curves -----------------
     const PartsOverlay& partsOverlay() const { return overlay_; }
 
+    // --- The range, the phase and the Smith chart ---------------------------------------------
+    // The "from" and "to" fields, in the module's frequency unit; kept per module while the
+    // program runs. An empty field is the module's own end.
+    QLineEdit* fromField() const { return from_; }
+    QLineEdit* toField() const { return to_; }
+    QCheckBox* phaseSwitch() const { return phase_; }
+    QCheckBox* smithSwitch() const { return smith_; }
+    QLabel* note() const { return note_; }
+    // `design` with the range typed for its module (what the tab shows and the exports write).
+    circuit::Design withChosenRange(const circuit::Design& design) const;
+    // The chart, for exporting the plot; nullptr before it is made.
+    ResponseChart* chart() const { return chart_; }
+
 public slots:
     // Replaces the overlay; it is dropped with every change of the model.
     void setPartsOverlay(const PartsOverlay& overlay);
@@ -79,6 +97,10 @@ private:
     void showNotice(const QString& text);
     void showCheck();  // the design check's details of the design drawn
     void showStale(bool stale);
+    void makeControls(QWidget* parent);  // the range fields and the switches
+    void takeRange();                    // a range field was edited
+    void showRange();                    // the fields show the module's range
+    PlotOptions plotOptions() const;
 
     const DesignModel* model_;
     QString chartPlugin_;
@@ -99,4 +121,15 @@ private:
     QLabel* readout_ = nullptr;
     QLabel* details_ = nullptr;
     QLabel* staleBanner_ = nullptr;
+
+    // By module: the typed range, in the module's unit (0: the module's own end).
+    std::map<int, std::pair<double, double>> chosen_;
+    std::vector<double> foundHz_;  // what the design check found, for the markers
+    QWidget* controls_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLabel* unit_ = nullptr;
+    QCheckBox* phase_ = nullptr;
+    QCheckBox* smith_ = nullptr;
+    QLabel* note_ = nullptr;  // the parts' note, wrapped under the plot
 };
