@@ -43,11 +43,11 @@ QString CoilOptionKey(const QString& argument) {
     for (const auto& [option, key] : options)
         if (name == QLatin1String(option)) return QLatin1String(key);
     return {};
+}
 // The commands whose frequencies --from and --to choose.
 bool TakesRange(Command command) {
     return command == Command::Netlist || command == Command::Response ||
            command == Command::Touchstone;
-}
 }
 }  // namespace
 
