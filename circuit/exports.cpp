@@ -81,12 +81,27 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
         crossover ? QStringList{"frequency [Hz]", "tweeter [dB]", "woofer [dB]", "sum [dB]",
                                 "|Zin| [ohm]"}
                   : QStringList{"frequency [Hz]", "S21 [dB]", "return loss [dB]", "|Zin| [ohm]"};
+    // With a response file for either driver, the sound pressure too: each driver's and the
+    // sum's, in dB SPL at the files' own drive level; empty where a file does not reach.
+    const bool acoustic =
+        crossover && (d.loudspeakers.tweeter.response || d.loudspeakers.woofer.response);
+    if (acoustic)
+        table.columns << "tweeter SPL [dB]"
+                      << "woofer SPL [dB]"
+                      << "acoustic sum [dB]";
     for (const ResponsePoint& p : points) {
         const std::vector<double> figures =
             crossover ? std::vector<double>{p.tweeterDb, p.wooferDb, p.sumDb, p.zinOhms}
                       : std::vector<double>{p.s21Db, p.returnLossDb, p.zinOhms};
         std::vector<std::optional<double>> row{p.hz};
         for (double v : figures) row.push_back(p.computed ? std::optional(v) : std::nullopt);
+        if (acoustic) {
+            const ResponsePoint::Acoustic& a = p.acoustic;
+            for (const auto& [known, db] : {std::pair{a.tweeterKnown, a.tweeterDb},
+                                            std::pair{a.wooferKnown, a.wooferDb},
+                                            std::pair{a.sumKnown, a.sumDb}})
+                row.push_back(p.computed && known ? std::optional(db) : std::nullopt);
+        }
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -170,6 +170,24 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
     return c;
 }
 
+// The crossover's drivers as the options name them, put into the calculated design. A failure
+// (exit 2) when they are given for a module that is no crossover, or a model or file is refused.
+std::optional<Outcome> FitDrivers(Command command, int index, const driverchoice::Choice& choice,
+                                  Calculation& calculation) {
+    if (!choice.given()) return std::nullopt;
+    const QString prefix = CommandName(command) + QStringLiteral(": ");
+    const circuit::Circuit* shape = circuit::circuitOf(static_cast<ModuleIndex>(index));
+    if (!shape || !circuit::isCrossover(*shape))
+        return Failure(kExitUsage, "usage",
+                       prefix + QStringLiteral("%1 is no crossover: the driver options belong to "
+                                               "the crossover modules")
+                                    .arg(commonproc::ModuleNames[index]));
+    const driverchoice::Loaded loaded = driverchoice::load(choice);
+    if (!loaded.ok()) return Failure(kExitUsage, "bad driver", prefix + loaded.error);
+    calculation.design.loudspeakers = loaded.setup;
+    return std::nullopt;
+}
+
 // The outputs of a calculation: text lines "SYMBOL [unit] value" and their JSON.
 QJsonArray Outputs(const Calculation& calculation, QByteArray* text) {
     QJsonArray out;
@@ -214,15 +232,25 @@ Outcome NoDesign(int index) {
                        .arg(commonproc::ModuleNames[index]));
 }
 
-Outcome Netlist(int index, const QStringList& assignments, bool json) {
-    Calculated c = Calculate(Command::Netlist, index, assignments, json);
+Outcome Netlist(int index, const Invocation& inv) {
+    const bool json = inv.json;
+    Calculated c = Calculate(Command::Netlist, index, inv.assignments, json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Netlist, index, inv.drivers, c.calculation)) return *bad;
     const circuit::Design& design = c.calculation.design;
     const QString title = QStringLiteral("%1: module_%2 %3, %4")
                               .arg(QLatin1String(kTitleLine))
                               .arg(index + 1, 2, 10, QLatin1Char('0'))
                               .arg(commonproc::ModuleNames[index], c.given.join(' '));
     const QString netlist = circuit::spiceNetlist(design, title);
+    const auto measured = [](const drivers::Driver& d) {
+        return d.model.kind == drivers::ModelKind::ImpedanceFile;
+    };
+    if (netlist.isEmpty() &&
+        (measured(design.loudspeakers.tweeter) || measured(design.loudspeakers.woofer)))
+        return Failure(kExitUsage, "usage",
+                       QStringLiteral("netlist: a measured impedance (.zma) has no R, L and C to "
+                                      "put in a netlist; give the driver as Re=..,Le=.. instead"));
     if (netlist.isEmpty()) return NoDesign(index);
     Outcome o;
     o.out = netlist.toUtf8();
@@ -248,9 +276,12 @@ QJsonArray ResponseRows(const circuit::ResponseTable& table) {
     return rows;
 }
 
-Outcome Response(int index, const QStringList& assignments, int points, bool json) {
-    Calculated c = Calculate(Command::Response, index, assignments, json);
+Outcome Response(int index, const Invocation& inv) {
+    const bool json = inv.json;
+    const int points = inv.points;
+    Calculated c = Calculate(Command::Response, index, inv.assignments, json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Response, index, inv.drivers, c.calculation)) return *bad;
     const circuit::Design& design = c.calculation.design;
     const circuit::Range range = circuit::plotRange(design);
     if (!design.valid || !range.valid()) return NoDesign(index);
@@ -285,6 +316,7 @@ Outcome Parts(int index, const Invocation& inv) {
                            .arg(seriesName));
     Calculated c = Calculate(Command::Parts, index, inv.assignments, inv.json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Parts, index, inv.drivers, c.calculation)) return *bad;
     const circuit::Design& design = c.calculation.design;
     if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
 
@@ -296,7 +328,7 @@ Outcome Parts(int index, const Invocation& inv) {
         parts::partRows(design, choice, watts, parts::Winding{});
 
     Outcome o;
-    o.out = parts::partsListCsv(rows).toUtf8();
+    o.out = (parts::partsListCsv(rows) + parts::addedPartsCsv(design)).toUtf8();
     if (inv.json) {
         QJsonArray list;
         for (const parts::PartRow& row : rows) {
@@ -470,9 +502,9 @@ int main(int argc, char* argv[]) {
         case Command::Circuit:
             return Print(CircuitDescription(*index, inv.json), inv.json);
         case Command::Netlist:
-            return Print(Netlist(*index, inv.assignments, inv.json), inv.json);
+            return Print(Netlist(*index, inv), inv.json);
         case Command::Response:
-            return Print(Response(*index, inv.assignments, inv.points, inv.json), inv.json);
+            return Print(Response(*index, inv), inv.json);
         case Command::Parts:
             return Print(Parts(*index, inv), inv.json);
         case Command::List:

@@ -197,4 +197,9 @@ QString ratingConditions(const circuit::Design& d, double watts, QChar point = u
 // symbol, quantity, value, tolerance, rating for each part.
 QString partsListCsv(const std::vector<PartRow>& rows);
 
+// The lines a crossover's drivers add to that bill of materials: the Zobel's and the L-pad's
+// resistors and capacitors (drivers::addedParts), in its columns; no tolerance or rating is
+// worked out for them, and none of them when the drivers are plain resistors.
+QString addedPartsCsv(const circuit::Design& d);
+
 }  // namespace parts

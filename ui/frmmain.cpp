@@ -260,6 +260,7 @@ void TForm1::ComboBox1Change() {
     CurrentModule =
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     LoadDrawing();
+    Drivers->setModule(CurrentModule);
     StringGrid1->fill(InputDescriptors[CurrentModule], kSlots, true);
     StringGrid1->sizeColumns();
     CheckBox2Change();
@@ -302,7 +303,7 @@ void TForm1::MenuItem18Click() {
         Model->drop(DesignModel::Missing::CalculationFailed);
         return;
     }
-    const Calculation calculation = calculateStored(CurrentModule);
+    const Calculation calculation = WithDrivers(calculateStored(CurrentModule));
     Model->take(calculation);
     if (!calculation.ok)
         ShowInformation(QCoreApplication::translate(

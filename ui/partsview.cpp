@@ -404,5 +404,5 @@ void PartsView::fillTable() {
 
 QString PartsView::partsListCsv() {
     if (rows().empty()) return {};
-    return parts::partsListCsv(rows_);
+    return parts::partsListCsv(rows_) + parts::addedPartsCsv(model_->design());
 }

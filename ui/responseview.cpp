@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driverchartplan.h"
 #include "responsechartplan.h"
 
 using namespace circuit;
@@ -28,7 +29,12 @@ QString decibels(double v) {
 
 ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QString& chartPlugin)
     : QWidget(parent), model_(model), chartPlugin_(chartPlugin) {
-    stack_ = new QStackedLayout(this);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    auto* pages = new QWidget(this);
+    column_->addWidget(pages, 1);
+    stack_ = new QStackedLayout(pages);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
     notice_->setAlignment(Qt::AlignCenter);
@@ -109,6 +115,10 @@ void ResponseView::requestRefresh() {
         refreshTimer_.start(int(gap - since));
 }
 
+void ResponseView::addBelow(QWidget* panel) {
+    column_->addWidget(panel);
+}
+
 QWidget* ResponseView::plot() const {
     return chart_ ? chart_->widget() : nullptr;
 }
@@ -167,15 +177,22 @@ void ResponseView::refresh() {
     });
     if (chart_) chart_->clear();
     const Design& design = model_->design();
-    const Range range = plotRange(design);
+    const Range range = viewRange(design);
     // The design's points stay until the design changes; a new overlay only draws again.
-    if (points_.empty()) points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
+    if (points_.empty()) {
+        points_ = analyse(design, logFrequencies(range, kPointsPerDecade));
+        // The amplifier's lowest load, refined on the exact analysis, not read off the points.
+        zinMinimum_ = isCrossover(*design.circuit) ? impedanceMinimum(design, range)
+                                                   : std::optional<ZinMinimum>{};
+    }
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
         showNotice(text.isEmpty() ? tr("The response of these values cannot be computed.") : text);
         return;
     }
-    chart_->draw(responseChartPlan(design, points_, overlay_));
+    ChartPlan plan = responseChartPlan(design, points_, overlay_);
+    addDriverCurves(plan, design, points_, zinMinimum_);
+    chart_->draw(plan);
     readout_->setText(tr("Point at the curves to read them."));
     stack_->setCurrentWidget(plotPage_);
 }
