@@ -97,9 +97,9 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
         for (double v : figures) row.push_back(p.computed ? std::optional(v) : std::nullopt);
         if (acoustic) {
             const ResponsePoint::Acoustic& a = p.acoustic;
-            for (const auto& [known, db] : {std::pair{a.tweeterKnown, a.tweeterDb},
-                                            std::pair{a.wooferKnown, a.wooferDb},
-                                            std::pair{a.sumKnown, a.sumDb}})
+            for (const auto& [known, db] :
+                 {std::pair{a.tweeterKnown, a.tweeterDb}, std::pair{a.wooferKnown, a.wooferDb},
+                  std::pair{a.sumKnown, a.sumDb}})
                 row.push_back(p.computed && known ? std::optional(db) : std::nullopt);
         }
         table.rows.push_back(std::move(row));

@@ -152,8 +152,7 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
 }
 
 bool TakesDrivers(Command command) {
-    return command == Command::Response || command == Command::Parts ||
-           command == Command::Netlist;
+    return command == Command::Response || command == Command::Parts || command == Command::Netlist;
 }
 
 bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::Choice& choice,
@@ -168,11 +167,12 @@ bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::
         QString* text;  // nullptr: --lpad
         const char* needs;
     };
-    const Valued valued[] = {{"--tweeter", &choice.tweeter, "a model: R, Re=..,Le=.. or a .zma file"},
-                             {"--woofer", &choice.woofer, "a model: R, Re=..,Le=.. or a .zma file"},
-                             {"--tweeter-frd", &choice.tweeterFrd, "a response file (.frd)"},
-                             {"--woofer-frd", &choice.wooferFrd, "a response file (.frd)"},
-                             {"--lpad", nullptr, "an attenuation in dB"}};
+    const Valued valued[] = {
+        {"--tweeter", &choice.tweeter, "a model: R, Re=..,Le=.. or a .zma file"},
+        {"--woofer", &choice.woofer, "a model: R, Re=..,Le=.. or a .zma file"},
+        {"--tweeter-frd", &choice.tweeterFrd, "a response file (.frd)"},
+        {"--woofer-frd", &choice.wooferFrd, "a response file (.frd)"},
+        {"--lpad", nullptr, "an attenuation in dB"}};
     for (const Valued& v : valued) {
         const QLatin1String option(v.option);
         const bool joined = a.startsWith(option + QLatin1Char('='));

@@ -86,9 +86,9 @@ private:
     bool pointsDue_ = false;  // the curves of the model's design are still to be computed
     std::vector<circuit::ResponsePoint> points_;
     std::optional<circuit::ZinMinimum> zinMinimum_;  // a crossover's, with its points
-    QTimer refreshTimer_;     // a frame that is due
-    QElapsedTimer lastDraw_;  // since the curves were last drawn
-    qint64 drawMs_ = 0;       // how long that took
+    QTimer refreshTimer_;                            // a frame that is due
+    QElapsedTimer lastDraw_;                         // since the curves were last drawn
+    qint64 drawMs_ = 0;                              // how long that took
 
     QStackedLayout* stack_ = nullptr;
     QVBoxLayout* column_ = nullptr;  // the pages, then what is put below them
