@@ -62,14 +62,25 @@ constexpr char kCircuitHelp[] =
     "parts count. MODULE is the module's number, 1 to 26, or its exact name.\n";
 
 constexpr char kNetlistHelp[] =
-    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [DRIVERS] [--json] [--lang CODE]\n"
     "\n"
     "Calculates the module (as calc does) and prints the sized circuit as a SPICE netlist with\n"
     "values in ohms, henries and farads, an AC source and terminations, an \".ac dec\" sweep\n"
-    "over f/10 ... 10*f and a \".print ac\" line; \"ngspice -b\" runs it unchanged.\n";
+    "over f/10 ... 10*f and a \".print ac\" line; \"ngspice -b\" runs it unchanged.\n"
+    "A driver given by its impedance file has no R, L and C for a netlist.\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 
 constexpr char kResponseHelp[] =
-    "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [--json]\n"
+    "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [DRIVERS] [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the sized circuit's response as CSV,\n"
     "\".\" as the decimal point, over f/10 ... 10*f (fmin/10 ... 10*fmax for band sections).\n"
@@ -78,9 +89,22 @@ constexpr char kResponseHelp[] =
     "be computed has empty fields.\n"
     "\n"
     "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
-    "                without it, 50 points per decade as in the netlist's sweep\n";
+    "                without it, 50 points per decade as in the netlist's sweep\n"
+    "With a response file, three more columns: tweeter SPL [dB], woofer SPL [dB] and\n"
+    "acoustic sum [dB], empty where the files do not reach.\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 constexpr char kPartsHelp[] =
-    "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [--json]\n"
+    "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W] [DRIVERS]\n"
+    "       [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the parts list of the drawn circuit as\n"
     "CSV: symbol, quantity, standard value with its unit, tolerance (5 %) and rating (the peak\n"
@@ -89,7 +113,18 @@ constexpr char kPartsHelp[] =
     "\n"
     "  --series NAME  standard values from exact, E6, E12, E24, E48, E96 or E192 (default E12)\n"
     "  --power W      power in watts (default 100): delivered to the load of a section, or\n"
-    "                 the amplifier's power into the drivers' Z of a crossover\n";
+    "                 the amplifier's power into the drivers' Z of a crossover\n"
+    "The Zobel's and the L-pad's parts follow the list (RZ, CZ, RA1, RA2 with _TW or _WF).\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 }  // namespace
 
 const char* HelpText(Command command) {

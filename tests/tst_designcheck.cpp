@@ -77,6 +77,8 @@ private slots:
     void initTestCase() { commonproc::LoadModuleTable(); }
     void agreesWithAnalysisAndNgspice_data();
     void agreesWithAnalysisAndNgspice();
+    void realDriversAgree_data();
+    void realDriversAgree();
     void figuresOfTheIssue_data();
     void figuresOfTheIssue();
     void verdictLines_data();
@@ -86,6 +88,10 @@ private slots:
     void figuresForMachines();
     void noPhysicalCircuit_data();
     void noPhysicalCircuit();
+
+private:
+    // The check of `d` against its own analysis and ngspice; `pass`, when given, is its verdict.
+    void verifyCheck(const Design& d, int index, std::optional<bool> pass);
 };
 
 void DesignCheckTest::agreesWithAnalysisAndNgspice_data() {
@@ -124,12 +130,66 @@ void DesignCheckTest::agreesWithAnalysisAndNgspice() {
     QFETCH(int, index);
     QFETCH(Values, inputs);
     QFETCH(bool, pass);
-    const Design d = calc::Designed(index, inputs);
+    verifyCheck(calc::Designed(index, inputs), index, pass);
+}
+
+void DesignCheckTest::realDriversAgree_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("zobel");
+    for (int i = 0; i < 26; ++i) {
+        if (!isCrossover(*circuitOf(ModuleIndex(i)))) continue;
+        QTest::addRow("%s, real drivers", qPrintable(unit(i))) << i << false;
+        QTest::addRow("%s, real drivers with Zobel", qPrintable(unit(i))) << i << true;
+    }
+}
+
+// The check of a crossover runs on the drivers as modelled (a voice-coil woofer, Re = 6 Ω,
+// Le = 0.8 mH, and a Thiele-Small tweeter, Re = 6 Ω, Le = 0.05 mH, fs = 800 Hz, Qms = 2,
+// Qes = 1.2, on a 6 Ω design): its crossing and ripple agree with the analysis and ngspice of
+// that circuit. Without the Zobel, the woofer's inductance moves the crossing of module_05 at
+// 3 kHz off the typed frequency; the Zobel brings it back.
+void DesignCheckTest::realDriversAgree() {
+    QFETCH(int, index);
+    QFETCH(bool, zobel);
+    Values inputs = calc::GoodInputs(index);
+    inputs.last() = 6;  // every crossover's last input is the drivers' Z
+    Design d = calc::Designed(index, inputs);
+    drivers::Setup& s = d.loudspeakers;
+    s.woofer.model.kind = drivers::ModelKind::VoiceCoil;
+    s.woofer.model.re = 6;
+    s.woofer.model.le = 0.8e-3;
+    s.tweeter.model.kind = drivers::ModelKind::ThieleSmall;
+    s.tweeter.model.re = 6;
+    s.tweeter.model.le = 0.05e-3;
+    s.tweeter.model.fs = 800;
+    s.tweeter.model.qms = 2;
+    s.tweeter.model.qes = 1.2;
+    s.zobel = zobel;
+    verifyCheck(d, index, std::nullopt);
+    if (index != 4) return;
+    const Design typed = calc::Designed(4, {3, 6});
+    Design plainZobel = typed;
+    plainZobel.loudspeakers.woofer = s.woofer;
+    plainZobel.loudspeakers.zobel = zobel;
+    auto crossing = [](const Design& x) {
+        for (const CheckItem& i : checkDesign(x).items)
+            if (i.kind == CheckKind::Crossing && i.found) return i.value;
+        return 0.0;
+    };
+    const double designed = crossing(typed), real = crossing(plainZobel);
+    QVERIFY(std::abs(designed / 3000 - 1) < 0.01);
+    if (zobel)
+        QVERIFY2(std::abs(real / designed - 1) < 1e-6, qPrintable(near(real, designed)));
+    else
+        QVERIFY2(std::abs(real / designed - 1) > 0.02, qPrintable(near(real, designed)));
+}
+
+void DesignCheckTest::verifyCheck(const Design& d, int index, std::optional<bool> pass) {
     QVERIFY(noCircuitReason(d).isEmpty());
     const DesignCheck c = checkDesign(d);
     QVERIFY(c.computed);
     QVERIFY(!c.items.empty());
-    QVERIFY2(c.pass() == pass, qPrintable(checkDetails(c).join('\n')));
+    if (pass) QVERIFY2(c.pass() == *pass, qPrintable(checkDetails(c).join('\n')));
 
     // ---- the nodal analysis -----------------------------------------------------------------
     const std::vector<double> grid = exportFrequencies(d);
