@@ -175,7 +175,7 @@ bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::
         {"--lpad", nullptr, "an attenuation in dB"}};
     for (const Valued& v : valued) {
         const QLatin1String option(v.option);
-        const bool joined = a.startsWith(option + QLatin1Char('='));
+        const bool joined = a.startsWith(QString(option) + u'=');
         if (a != option && !joined) continue;
         QString text;
         if (joined)
@@ -183,7 +183,8 @@ bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::
         else if (i + 1 < arguments.size())
             text = arguments[++i];
         if (text.isEmpty()) {
-            error = QStringLiteral("%1 needs %2").arg(option, QLatin1String(v.needs));
+            error =
+                QStringLiteral("%1 needs %2").arg(QString(option), QString::fromLatin1(v.needs));
         } else if (v.text) {
             *v.text = text;
         } else {

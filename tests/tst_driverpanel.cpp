@@ -218,6 +218,14 @@ void DriverPanelTest::compensationAndKeptPerModule() {
     w_->DrawingTabs->setCurrentWidget(w_->Parts);
     const QString csv = w_->Parts->partsListCsv();
     QVERIFY2(csv.contains("CZ_WF,1,22.22 µF") && csv.contains("RA1_TW,1,"), qPrintable(csv));
+    const auto* table = w_->Parts->findChild<QTableWidget*>();
+    QVERIFY(table);
+    QStringList symbols;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)) symbols << table->item(r, 0)->text();
+    for (const char* added : {"RZ_WF", "CZ_WF", "RA1_TW", "RA2_TW"})
+        QVERIFY2(symbols.contains(added), qPrintable(symbols.join(' ')));
+    QVERIFY(!symbols.contains("CZ_TW"));  // the tweeter is a resistor: no Zobel
 
     selectModule(6);  // module_07, another crossover, starts with resistors
     QCOMPARE(w_->Drivers->woofer().kind->currentIndex(), int(DriverPanel::Resistor));

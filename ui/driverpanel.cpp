@@ -44,7 +44,7 @@ QString driverModelText(int kind, const std::array<QString, 7>& fields, const QS
         if (!fieldShown(kind, k)) continue;
         const bool optional = k == 1 || (k >= 2 && k <= 3 && !semi);
         if (optional && fields[k].trimmed().isEmpty()) continue;
-        items << QLatin1String(kFieldNames[k]) + QLatin1Char('=') + fields[k].trimmed();
+        items << QString::fromLatin1(kFieldNames[k]) + u'=' + fields[k].trimmed();
     }
     return items.join(QLatin1Char(','));
 }

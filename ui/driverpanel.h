@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFileDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -70,7 +71,7 @@ private:
         QString problem;
     };
 
-    void buildDriverRow(int which, const QString& title, class QGridLayout* grid, int row);
+    void buildDriverRow(int which, const QString& title, QGridLayout* grid, int row);
     void showKindFields(int which);
     void chooseFile(QLineEdit* edit, bool response);
     void apply();  // the widgets changed

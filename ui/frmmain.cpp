@@ -19,6 +19,7 @@
 #include "commonproc.h"
 #include "designmodel.h"
 #include "drawingpanel.h"
+#include "driverpanel.h"
 #include "frmabout.h"
 #include "frmpref.h"
 #include "moduletable.h"

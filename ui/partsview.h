@@ -89,6 +89,7 @@ private:
     void showOverlay(const OverlayFigures& figures);
     void computeRows();  // the table's rows
     void fillTable();
+    void appendAddedParts();
     parts::Choice choice() const;
     parts::Winding winding() const;
     QString shiftNote(const std::optional<double>& shift) const;
