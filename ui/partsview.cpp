@@ -87,7 +87,7 @@ OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
                               const std::stop_token& stop) {
     OverlayFigures figures;
     const Design standard = parts::standardDesign(ideal, choice);
-    const circuit::Range range = circuit::plotRange(ideal);
+    const circuit::Range range = circuit::viewRange(ideal);  // as the tab shows it
     if (!standard.valid || !range.valid()) return figures;
     const double decades = std::log10(range.highHz / range.lowHz);
     const auto hz =
