@@ -111,7 +111,7 @@ ModelText parseModelText(const QString& text) {
         const QString valueText = item.mid(eq + 1);
         const std::optional<double> v = prefixedNumber(valueText);
         if (!v)
-            return refused(item, tr("%1: \"%2\" is not a number").arg(name, valueText.trimmed()));
+            return refused(name, tr("%1: \"%2\" is not a number").arg(name, valueText.trimmed()));
         m.*kFields[k].value = *v;
     }
     auto has = [&](const char* name) {

@@ -18,7 +18,8 @@ namespace driverchoice {
 struct ModelText {
     drivers::Model model;  // the resistor or the typed model; for a path, its kind only
     QString path;          // the file to read, when the text names one
-    QString badField;      // the field at fault, as typed ("Le=0.8x", "Qx", "fs"); empty if none
+    QString badField;      // the field at fault as typed ("Le", "Qx", "fs"), or the item that is no
+                           // NAME=VALUE; empty if none
     QString error;         // why the text is refused; empty when it is sound
     bool ok() const { return error.isEmpty(); }
 };

@@ -96,23 +96,22 @@ void DriverChoiceTest::modelText_data() {
         << "Qes=0.4,Qms=3,fs=0.045k,Re=6" << K::ThieleSmall << QList<double>{6, 0, 0, 0, 45, 3, 0.4}
         << "";
     QTest::newRow("a path") << "drivers/woofer-6ohm.zma" << K::ImpedanceFile << none << "";
-    QTest::newRow("bad prefix") << "Re=6,Le=0.8x" << K::Resistor << none << "Le=0.8x";
+    QTest::newRow("bad prefix") << "Re=6,Le=0.8x" << K::Resistor << none << "Le";
     QTest::newRow("decimal comma splits") << "Re=6,2" << K::Resistor << none << "2";
-    QTest::newRow("empty value") << "Re=,Le=1m" << K::Resistor << none << "Re=";
+    QTest::newRow("empty value") << "Re=,Le=1m" << K::Resistor << none << "Re";
     QTest::newRow("unknown name") << "Re=6,Lx=1m" << K::Resistor << none << "Lx";
     QTest::newRow("names are case-sensitive") << "re=6" << K::Resistor << none << "re";
     QTest::newRow("twice") << "Re=6,Re=5" << K::Resistor << none << "Re";
     QTest::newRow("Re missing") << "Le=1m" << K::Resistor << none << "Re";
     QTest::newRow("Re zero") << "Re=0,Le=1m" << K::Resistor << none << "Re";
     QTest::newRow("Le negative") << "Re=6,Le=-1m" << K::Resistor << none << "Le";
-    QTest::newRow("beyond a double") << "Re=6,Le=1e308k" << K::Resistor << none << "Le=1e308k";
+    QTest::newRow("beyond a double") << "Re=6,Le=1e308k" << K::Resistor << none << "Le";
     QTest::newRow("Qes missing") << "Re=6,fs=800,Qms=2" << K::Resistor << none << "Qes";
     QTest::newRow("Qms zero") << "Re=6,fs=800,Qms=0,Qes=1" << K::Resistor << none << "Qms";
     QTest::newRow("L2 without Le") << "Re=6,R2=3,L2=1m" << K::Resistor << none << "Le";
     QTest::newRow("semi-inductance and resonance mixed")
         << "Re=6,Le=1m,R2=3,L2=1m,fs=50,Qms=2,Qes=1" << K::Resistor << none << "R2";
-    QTest::newRow("semicolon is no separator")
-        << "Re=6;Le=1m" << K::Resistor << none << "Re=6;Le=1m";
+    QTest::newRow("semicolon is no separator") << "Re=6;Le=1m" << K::Resistor << none << "Re";
 }
 
 // The grammar takes the three typed models and a path, and a refused text names its field.
