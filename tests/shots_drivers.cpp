@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "commonproc.h"
+#include "moduletable.h"
 #include "designmodel.h"
 #include "driverpanel.h"
 #include "frmmain.h"

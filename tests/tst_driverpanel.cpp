@@ -17,6 +17,7 @@
 
 #include "analysis.h"
 #include "commonproc.h"
+#include "moduletable.h"
 #include "designmodel.h"
 #include "driverpanel.h"
 #include "frmmain.h"
