@@ -17,10 +17,10 @@
 
 #include "analysis.h"
 #include "commonproc.h"
-#include "moduletable.h"
 #include "designmodel.h"
 #include "driverpanel.h"
 #include "frmmain.h"
+#include "moduletable.h"
 #include "partsview.h"
 #include "responseview.h"
 #include "testsupport.h"
@@ -76,8 +76,8 @@ void DriverPanelTest::selectModule(int index) {
 // module_05 at 3 kHz for 6 Ω drivers, with its Response tab on show.
 void DriverPanelTest::calculateModule05() {
     selectModule(4);
-    typeCell(*w_, 0, "3");
-    typeCell(*w_, 1, "6");
+    w_->StringGrid1->item(0, 1)->setText("3");
+    w_->StringGrid1->item(1, 1)->setText("6");
     w_->MenuItem18Click();
     QVERIFY(w_->Model->hasDesign());
     w_->DrawingTabs->setCurrentWidget(w_->Response);
@@ -167,8 +167,7 @@ void DriverPanelTest::filesThroughTheDialog() {
     QVERIFY2(seen.contains("*.zma"), qPrintable(seen));
     QCOMPARE(w_->Drivers->message()->text(), QString());
     QCOMPARE(speakers().tweeter.model.kind, ModelKind::ImpedanceFile);
-    const auto sample = speakers().tweeter.model.impedance;
-    QVERIFY(sample);
+    QVERIFY(speakers().tweeter.model.impedance);
 
     modal.chooseFile(examplePath("tweeter.frd"));
     QTest::mouseClick(tw.chooseResponse, Qt::LeftButton);
@@ -189,6 +188,7 @@ void DriverPanelTest::filesThroughTheDialog() {
     QVERIFY(drawn);
 
     // a file whose frequencies fall back on line 4
+    const auto sample = speakers().tweeter.model.impedance;
     const QString bad = w_.folder()->filePath("bad.zma");
     QFile f(bad);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -235,8 +235,8 @@ void DriverPanelTest::compensationAndKeptPerModule() {
     QCOMPARE(wf.kind->currentIndex(), int(DriverPanel::VoiceCoil));
     QCOMPARE(wf.fields[1]->text(), QString("0.8m"));
     QVERIFY(w_->Drivers->zobel()->isChecked());
-    typeCell(*w_, 0, "3");
-    typeCell(*w_, 1, "6");
+    w_->StringGrid1->item(0, 1)->setText("3");
+    w_->StringGrid1->item(1, 1)->setText("6");
     w_->MenuItem18Click();
     QCOMPARE(speakers().woofer.model.kind, ModelKind::VoiceCoil);
     QVERIFY(speakers().zobel);

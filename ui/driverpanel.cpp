@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,21 +157,17 @@ void DriverPanel::showKindFields(int which) {
 }
 
 void DriverPanel::chooseFile(QLineEdit* edit, bool response) {
-    // Built on first use, like every file dialog of the window.
-    if (!dialog_) {
-        dialog_ = new QFileDialog(this);
-        dialog_->setOption(QFileDialog::DontUseNativeDialog);
-        dialog_->setFileMode(QFileDialog::ExistingFile);
-        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    }
-    dialog_->setWindowTitle(response ? tr("Choose the driver's response file")
-                                     : tr("Choose the driver's impedance file"));
-    dialog_->setNameFilters(
-        {response ? tr("response files (*.frd)") : tr("impedance files (*.zma)"),
-         tr("all files (*)")});
-    if (!edit->text().isEmpty()) dialog_->selectFile(edit->text());
-    if (dialog_->exec() != QDialog::Accepted) return;
-    const QStringList chosen = dialog_->selectedFiles();
+    QFileDialog dialog(this, response ? tr("Choose the driver's response file")
+                                      : tr("Choose the driver's impedance file"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({response ? tr("response files (*.frd)") : tr("impedance files (*.zma)"),
+                           tr("all files (*)")});
+    // Opens where the last file was; selecting it too would win over a name typed afresh.
+    if (!edit->text().isEmpty()) dialog.setDirectory(QFileInfo(edit->text()).absolutePath());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;
     edit->setText(chosen.first());
     apply();

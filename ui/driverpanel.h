@@ -10,7 +10,6 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QFileDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -83,7 +82,6 @@ private:
     QCheckBox* zobel_ = nullptr;
     QDoubleSpinBox* lpad_ = nullptr;
     QLabel* message_ = nullptr;
-    QFileDialog* dialog_ = nullptr;  // made on first use
 
     ModuleIndex module_ = 0;
     bool showing_ = false;  // widgets being filled: their signals are not choices
