@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 
 #include "commonproc.h"
-#include "moduletable.h"
 #include "designmodel.h"
 #include "driverpanel.h"
 #include "frmmain.h"
+#include "moduletable.h"
 #include "responseview.h"
 #include "testsupport.h"
 
@@ -61,13 +62,20 @@ int main(int argc, char** argv) {
     type(wf.responseFile, examples + "woofer.frd");
 
     auto shoot = [&](const char* name) {
-        QTest::qWait(200);  // let the plot draw its frame
+        // The plot draws the newest drivers when its frame is due.
+        QTest::qWaitFor([&] { return !w->Response->refreshPending(); }, 10000);
+        QCoreApplication::processEvents();
         const QString path = folder + name;
         if (!w->grab().save(path)) {
             qWarning("cannot write %s", qPrintable(path));
             return false;
         }
-        qInfo("%s  %s", qPrintable(path), qPrintable(w->Drivers->problem()));
+        const auto& points = w->Response->points();
+        const bool sum = std::any_of(points.begin(), points.end(),
+                                     [](const auto& p) { return p.acoustic.sumKnown; });
+        qInfo("%s: %s%s", qPrintable(path), sum ? "acoustic sum drawn" : "no acoustic sum",
+              qPrintable(w->Drivers->problem()));
+        if (!sum) return false;
         return true;
     };
     bool ok = shoot("response-drivers-module05.png");
