@@ -146,8 +146,8 @@ void DesignCheckTest::realDriversAgree_data() {
 // The check of a crossover runs on the drivers as modelled (a voice-coil woofer, Re = 6 Ω,
 // Le = 0.8 mH, and a Thiele-Small tweeter, Re = 6 Ω, Le = 0.05 mH, fs = 800 Hz, Qms = 2,
 // Qes = 1.2, on a 6 Ω design): its crossing and ripple agree with the analysis and ngspice of
-// that circuit. Without the Zobel, the woofer's inductance moves the crossing of module_05 at
-// 3 kHz off the typed frequency; the Zobel brings it back.
+// that circuit. Without the Zobel, the woofer's inductance lifts the drivers' level at the
+// crossing of module_05 at 3 kHz; the Zobel brings back the designed crossing exactly.
 void DesignCheckTest::realDriversAgree() {
     QFETCH(int, index);
     QFETCH(bool, zobel);
@@ -171,17 +171,25 @@ void DesignCheckTest::realDriversAgree() {
     Design plainZobel = typed;
     plainZobel.loudspeakers.woofer = s.woofer;
     plainZobel.loudspeakers.zobel = zobel;
+    // the crossing: where, and the drivers' level there
     auto crossing = [](const Design& x) {
         for (const CheckItem& i : checkDesign(x).items)
-            if (i.kind == CheckKind::Crossing && i.found) return i.value;
-        return 0.0;
+            if (i.kind == CheckKind::Crossing && i.found) return std::pair{i.value, i.level};
+        return std::pair{0.0, 0.0};
     };
-    const double designed = crossing(typed), real = crossing(plainZobel);
-    QVERIFY(std::abs(designed / 3000 - 1) < 0.01);
-    if (zobel)
-        QVERIFY2(std::abs(real / designed - 1) < 1e-6, qPrintable(near(real, designed)));
-    else
-        QVERIFY2(std::abs(real / designed - 1) > 0.02, qPrintable(near(real, designed)));
+    const auto [designedHz, designedDb] = crossing(typed);
+    const auto [realHz, realDb] = crossing(plainZobel);
+    QVERIFY(std::abs(designedHz / 3000 - 1) < 0.01);
+    QVERIFY2(std::abs(designedDb + 3) < 0.1, qPrintable(near(designedDb, -3)));
+    if (zobel) {
+        QVERIFY2(std::abs(realHz / designedHz - 1) < 1e-6, qPrintable(near(realHz, designedHz)));
+        QVERIFY2(std::abs(realDb - designedDb) < 1e-6, qPrintable(near(realDb, designedDb)));
+    } else {
+        // The voice coil's rising impedance lifts both drivers' levels at the crossing by
+        // about 3 dB (the crossing itself stays near 3 kHz): the sum peaks instead of adding
+        // flat.
+        QVERIFY2(realDb > designedDb + 2, qPrintable(near(realDb, designedDb)));
+    }
 }
 
 void DesignCheckTest::verifyCheck(const Design& d, int index, std::optional<bool> pass) {
