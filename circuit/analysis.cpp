@@ -507,6 +507,14 @@ Range shownRange(const Design& d) {
     return chosen.valid() ? chosen : own;
 }
 
+Range viewRange(const Design& d) {
+    const Range wide = plotRange(d);
+    if (!wide.valid() || !d.circuit || !isCrossover(*d.circuit)) return wide;
+    for (double f : markerFrequencies(d))
+        if (f < kAudioBand.lowHz || f > kAudioBand.highHz) return wide;
+    return kAudioBand;
+}
+
 std::vector<double> markerFrequencies(const Design& d) {
     std::vector<double> out;
     for (double f : d.designHz) {

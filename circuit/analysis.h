@@ -107,6 +107,12 @@ Range plotRange(const Design& d);
 // make a range. Invalid when the design has no plotted range.
 Range shownRange(const Design& d);
 
+// The audio band, which a crossover's plot shows by default.
+constexpr Range kAudioBand{20, 20000};
+// The range the Response tab shows first: the audio band for a crossover whose design
+// frequency lies in it (the drivers are heard there, whatever the crossing), else plotRange.
+Range viewRange(const Design& d);
+
 // The lowest |Zin| within the range and where it is: the lowest of 100 points per decade
 // brackets it, then a golden-section search in log-frequency on the exact analysis refines it.
 // nullopt when no point of the range can be computed.

@@ -112,6 +112,14 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
                           "|Zin| [ohm]",    "tweeter phase [deg]", "woofer phase [deg]"}
             : QStringList{"frequency [Hz]", "S21 [dB]",        "return loss [dB]",
                           "|Zin| [ohm]",    "S21 phase [deg]", "group delay [s]"};
+    // With a response file for either driver, the sound pressure too: each driver's and the
+    // sum's, in dB SPL at the files' own drive level; empty where a file does not reach.
+    const bool acoustic =
+        crossover && (d.loudspeakers.tweeter.response || d.loudspeakers.woofer.response);
+    if (acoustic)
+        table.columns << "tweeter SPL [dB]"
+                      << "woofer SPL [dB]"
+                      << "acoustic sum [dB]";
     std::vector<double> hz;
     for (const ResponsePoint& p : points) hz.push_back(p.hz);
     const std::vector<double> delays =
@@ -129,6 +137,13 @@ ResponseTable responseTable(const Design& d, const std::vector<ResponsePoint>& p
                 row.push_back(delays[i]);
             else
                 row.push_back(std::nullopt);
+        }
+        if (acoustic) {
+            const ResponsePoint::Acoustic& a = p.acoustic;
+            for (const auto& [known, db] :
+                 {std::pair{a.tweeterKnown, a.tweeterDb}, std::pair{a.wooferKnown, a.wooferDb},
+                  std::pair{a.sumKnown, a.sumDb}})
+                row.push_back(p.computed && known ? std::optional(db) : std::nullopt);
         }
         row.resize(std::size_t(table.columns.size()));  // a point not computed: all missing
         table.rows.push_back(std::move(row));

@@ -87,7 +87,10 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+        QString driverError;
+        if (TakeDriverOption(arguments, i, inv.drivers, driverError)) {
+            if (!driverError.isEmpty()) fail(driverError);
+        } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
             inv.help = true;
         } else if (a == QLatin1String("--version")) {
             inv.version = true;
@@ -206,6 +209,10 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
                      .arg(CommandName(inv.command)));
         else if (inv.from != 0 && inv.to != 0 && !(inv.from < inv.to))
             fail(QStringLiteral("%1: --from must be below --to").arg(CommandName(inv.command)));
+        else if (inv.drivers.given() && !TakesDrivers(inv.command))
+            fail(QStringLiteral("%1: --tweeter, --woofer, --tweeter-frd, --woofer-frd, --zobel "
+                                "and --lpad belong to response, parts and netlist")
+                     .arg(CommandName(inv.command)));
         else if (inv.csv && inv.json)
             fail(QStringLiteral("calc: --csv and --json exclude each other"));
         else if (inv.csv && !inv.assignments.isEmpty())
@@ -215,6 +222,56 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
     }
     parsed.error = firstError;
     return parsed;
+}
+
+bool TakesDrivers(Command command) {
+    return command == Command::Response || command == Command::Parts || command == Command::Netlist;
+}
+
+bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::Choice& choice,
+                      QString& error) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--zobel")) {
+        choice.zobel = true;
+        return true;
+    }
+    struct Valued {
+        const char* option;
+        QString* text;  // nullptr: --lpad
+        const char* needs;
+    };
+    const Valued valued[] = {
+        {"--tweeter", &choice.tweeter, "a model: R, Re=..,Le=.. or a .zma file"},
+        {"--woofer", &choice.woofer, "a model: R, Re=..,Le=.. or a .zma file"},
+        {"--tweeter-frd", &choice.tweeterFrd, "a response file (.frd)"},
+        {"--woofer-frd", &choice.wooferFrd, "a response file (.frd)"},
+        {"--lpad", nullptr, "an attenuation in dB"}};
+    for (const Valued& v : valued) {
+        const QLatin1String option(v.option);
+        const bool joined = a.startsWith(QString(option) + u'=');
+        if (a != option && !joined) continue;
+        QString text;
+        if (joined)
+            text = a.mid(option.size() + 1);
+        else if (i + 1 < arguments.size())
+            text = arguments[++i];
+        if (text.isEmpty()) {
+            error =
+                QStringLiteral("%1 needs %2").arg(QString(option), QString::fromLatin1(v.needs));
+        } else if (v.text) {
+            *v.text = text;
+        } else {
+            const std::optional<double> db = driverchoice::prefixedNumber(text);
+            if (!db || !(*db >= 0) || *db > drivers::kMaxLpadDb)
+                error = QStringLiteral("--lpad needs dB from 0 to %1, not \"%2\"")
+                            .arg(drivers::kMaxLpadDb)
+                            .arg(text);
+            else
+                choice.lpadDb = *db;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::optional<int> ModuleIndexFrom(const QString& text, const QStringList& names,

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "driverchoice.h"
+
 // The command line of reactonomix-calc as pure functions: what the user asked for, which module
 // a MODULE argument names, and the inputs that SYMBOL=VALUE arguments give.
 namespace cli {
@@ -51,6 +53,9 @@ struct Invocation {
     // --al-unit as typed; and --wind: inductors wound to their computed value, not bought.
     QList<std::pair<QString, QString>> coil;
     bool wind = false;
+    // --tweeter, --woofer, --tweeter-frd, --woofer-frd, --zobel, --lpad: the crossovers'
+    // drivers as typed; the files are read when the command runs.
+    driverchoice::Choice drivers;
 };
 
 struct ParsedArguments {
@@ -63,6 +68,14 @@ struct ParsedArguments {
 ParsedArguments ParseArguments(const QStringList& arguments);
 
 QString CommandName(Command command);
+
+// The driver options, shared by every command that takes them: when arguments[i] is one,
+// reads it (and its value, moving i past it) into `choice` and returns true; a missing or bad
+// value sets `error` (left alone otherwise).
+bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::Choice& choice,
+                      QString& error);
+// The commands that take the driver options.
+bool TakesDrivers(Command command);
 
 // The module a MODULE argument names: its number from 1 to the count of modules (as in
 // module_01 … module_26, leading zeros allowed) or its exact name in `names` or `englishNames`.

@@ -93,18 +93,30 @@ constexpr char kCircuitHelp[] =
     "parts count. MODULE is the module's number, 1 to 26, or its exact name.\n";
 
 constexpr char kNetlistHelp[] =
-    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--from F --to F] [--json]\n"
+    "Usage: reactonomix-calc netlist MODULE SYMBOL=VALUE... [--from F --to F] [DRIVERS]\n"
+    "           [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the sized circuit as a SPICE netlist with\n"
     "values in ohms, henries and farads, an AC source and terminations, \".ac\" sweeps that\n"
     "give exactly the response's frequencies over f/10 ... 10*f (at least 50 points per decade,\n"
     "denser in every band and around every edge) and a \".print ac\" line, with comments that\n"
     "say how its columns give the response's figures; \"ngspice -b\" runs it unchanged.\n"
+    "A driver given by its impedance file has no R, L and C for a netlist.\n"
     "\n"
-    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n";
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 
 constexpr char kResponseHelp[] =
-    "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [--json]\n"
+    "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [DRIVERS] [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the sized circuit's response as CSV,\n"
     "\".\" as the decimal point, over f/10 ... 10*f (fmin/10 ... 10*fmax for band sections).\n"
@@ -118,7 +130,19 @@ constexpr char kResponseHelp[] =
     "  --points N    N points (2 to 100000) evenly spaced on a log scale over the range;\n"
     "                without it, the netlist's points: at least 50 per decade, denser in\n"
     "                every band and around every edge\n"
-    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n";
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n"
+    "With a response file, three more columns: tweeter SPL [dB], woofer SPL [dB] and\n"
+    "acoustic sum [dB], empty where the files do not reach.\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 constexpr char kTouchstoneHelp[] =
     "Usage: reactonomix-calc touchstone MODULE SYMBOL=VALUE... [--from F --to F] [--json]\n"
     "\n"
@@ -132,7 +156,8 @@ constexpr char kTouchstoneHelp[] =
 constexpr char kPartsHelp[] =
     "Usage: reactonomix-calc parts MODULE SYMBOL=VALUE... [--series E12] [--power W]\n"
     "           [--wind] [--coil FORM] [--former MM] [--wire SIZE] [--enamel GRADE]\n"
-    "           [--pitch MM] [--bobbin MM] [--core NAME] [--al AL] [--al-unit UNIT] [--json]\n"
+    "           [--pitch MM] [--bobbin MM] [--core NAME] [--al AL] [--al-unit UNIT] [DRIVERS]\n"
+    "           [--json]\n"
     "\n"
     "Calculates the module (as calc does) and prints the parts list of the drawn circuit as\n"
     "CSV, every figure a plain number in SI units: the value built and the computed one, the\n"
@@ -155,7 +180,18 @@ constexpr char kPartsHelp[] =
     "  --bobbin MM    winding width of a multi-layer coil\n"
     "  --core NAME    a ring core of the table (T-50-2, FT-37-43)\n"
     "  --al AL        a core's AL when no --core is named, in --al-unit: nH/t2 (default),\n"
-    "                 uH/100t (iron-powder catalogues) or mH/1000t (ferrite catalogues)\n";
+    "                 uH/100t (iron-powder catalogues) or mH/1000t (ferrite catalogues)\n"
+    "The Zobel's and the L-pad's parts follow the list (RZ, CZ, RA1, RA2 with _TW or _WF).\n"
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
+    "                 Values take an SI prefix: p n u m k M.\n"
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
 }  // namespace
 
 const char* HelpText(Command command) {

@@ -187,6 +187,24 @@ Calculated Calculate(Command command, int index, const QStringList& assignments,
     return c;
 }
 
+// The crossover's drivers as the options name them, put into the calculated design. A failure
+// (exit 2) when they are given for a module that is no crossover, or a model or file is refused.
+std::optional<Outcome> FitDrivers(Command command, int index, const driverchoice::Choice& choice,
+                                  Calculation& calculation) {
+    if (!choice.given()) return std::nullopt;
+    const QString prefix = CommandName(command) + QStringLiteral(": ");
+    const circuit::Circuit* shape = circuit::circuitOf(static_cast<ModuleIndex>(index));
+    if (!shape || !circuit::isCrossover(*shape))
+        return Failure(kExitUsage, "usage",
+                       prefix + QStringLiteral("%1 is no crossover: the driver options belong to "
+                                               "the crossover modules")
+                                    .arg(commonproc::ModuleNames[index]));
+    const driverchoice::Loaded loaded = driverchoice::load(choice);
+    if (!loaded.ok()) return Failure(kExitUsage, "bad driver", prefix + loaded.error);
+    calculation.design.loudspeakers = loaded.setup;
+    return std::nullopt;
+}
+
 // The outputs of a calculation: text lines "SYMBOL [unit] value" and their JSON.
 QJsonArray Outputs(const Calculation& calculation, QByteArray* text) {
     QJsonArray out;
@@ -277,11 +295,20 @@ Outcome Netlist(int index, const Invocation& inv) {
     const bool json = inv.json;
     Calculated c = Calculate(Command::Netlist, index, assignments, json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Netlist, index, inv.drivers, c.calculation)) return *bad;
     if (std::optional<Outcome> none = NoCircuit(Command::Netlist, c, json)) return *none;
     const circuit::Design design = WithRange(c.calculation.design, inv);
     if (auto refused = RangeRefused(design, inv)) return *refused;
     const QString title = exportTitle(QLatin1String(kTitleLine), c.calculation);
     const QString netlist = circuit::spiceNetlist(design, title);
+    const auto measured = [](const drivers::Driver& d) {
+        return d.model.kind == drivers::ModelKind::ImpedanceFile;
+    };
+    if (netlist.isEmpty() &&
+        (measured(design.loudspeakers.tweeter) || measured(design.loudspeakers.woofer)))
+        return Failure(kExitUsage, "usage",
+                       QStringLiteral("netlist: a measured impedance (.zma) has no R, L and C to "
+                                      "put in a netlist; give the driver as Re=..,Le=.. instead"));
     if (netlist.isEmpty()) return NoDesign(index);
     Outcome o;
     o.out = netlist.toUtf8();
@@ -313,6 +340,7 @@ Outcome Response(int index, const Invocation& inv) {
     const bool json = inv.json;
     Calculated c = Calculate(Command::Response, index, assignments, json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Response, index, inv.drivers, c.calculation)) return *bad;
     if (std::optional<Outcome> none = NoCircuit(Command::Response, c, json)) return *none;
     const circuit::Design design = WithRange(c.calculation.design, inv);
     if (auto refused = RangeRefused(design, inv)) return *refused;
@@ -373,6 +401,7 @@ Outcome Parts(int index, const Invocation& inv) {
                            .arg(seriesName));
     Calculated c = Calculate(Command::Parts, index, inv.assignments, inv.json);
     if (c.failure) return *c.failure;
+    if (auto bad = FitDrivers(Command::Parts, index, inv.drivers, c.calculation)) return *bad;
     if (std::optional<Outcome> none = NoCircuit(Command::Parts, c, inv.json)) return *none;
     const circuit::Design& design = c.calculation.design;
     if (!design.valid || !circuit::plotRange(design).valid()) return NoDesign(index);
@@ -399,7 +428,7 @@ Outcome Parts(int index, const Invocation& inv) {
     const std::vector<parts::PartRow> rows = parts::partRows(design, choice, watts, coils);
 
     Outcome o;
-    o.out = parts::partsListCsv(rows, coils).toUtf8();
+    o.out = (parts::partsListCsv(rows, coils) + parts::addedPartsCsv(design)).toUtf8();
     if (inv.json) {
         auto optional = [](const std::optional<double>& v) {
             return v ? QJsonValue(*v) : QJsonValue();

@@ -24,6 +24,11 @@ void DesignModel::markStale() {
     if (shown_) setStale(true);
 }
 
+void DesignModel::setLoudspeakers(const drivers::Setup& setup) {
+    last_.design.loudspeakers = setup;
+    if (hasDesign_) emit changed();
+}
+
 void DesignModel::setStale(bool stale) {
     if (stale_ == stale) return;
     stale_ = stale;

@@ -33,6 +33,10 @@ public:
     void drop(Missing why);
     // An input was edited: a calculation on show no longer matches the inputs.
     void markStale();
+    // The crossover's drivers were chosen anew: the design on show drives these from now on.
+    // The figures stay (the drivers do not change what the calculator sized), and so does
+    // whether they are stale; the views follow as after a calculation.
+    void setLoudspeakers(const drivers::Setup& setup);
 
 signals:
     // After every take and drop.

@@ -660,4 +660,15 @@ QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils
     return csv;
 }
 
+QString addedPartsCsv(const circuit::Design& d) {
+    QString csv;
+    if (!d.circuit || !circuit::isCrossover(*d.circuit)) return csv;
+    for (const drivers::AddedPart& part : drivers::addedParts(d.loudspeakers, d.loadOhms)) {
+        const QString unit = part.kind == 'C' ? QStringLiteral("F") : QStringLiteral("Ω");
+        csv += part.name + u',' + QString::number(part.count) + u',' + valueText(part.value, unit) +
+               QStringLiteral(",,\n");
+    }
+    return csv;
+}
+
 }  // namespace parts

@@ -218,4 +218,9 @@ QStringList partsListColumns();
 // figure the part does not have is an empty field. `coils` says how wound coils are wound.
 QString partsListCsv(const std::vector<PartRow>& rows, const CoilSettings& coils = {});
 
+// The lines a crossover's drivers add to that bill of materials: the Zobel's and the L-pad's
+// resistors and capacitors (drivers::addedParts), in its columns; no tolerance or rating is
+// worked out for them, and none of them when the drivers are plain resistors.
+QString addedPartsCsv(const circuit::Design& d);
+
 }  // namespace parts

@@ -77,6 +77,8 @@ private slots:
     void initTestCase() { commonproc::LoadModuleTable(); }
     void agreesWithAnalysisAndNgspice_data();
     void agreesWithAnalysisAndNgspice();
+    void realDriversAgree_data();
+    void realDriversAgree();
     void figuresOfTheIssue_data();
     void figuresOfTheIssue();
     void verdictLines_data();
@@ -86,6 +88,10 @@ private slots:
     void figuresForMachines();
     void noPhysicalCircuit_data();
     void noPhysicalCircuit();
+
+private:
+    // The check of `d` against its own analysis and ngspice; `pass`, when given, is its verdict.
+    void verifyCheck(const Design& d, int index, std::optional<bool> pass);
 };
 
 void DesignCheckTest::agreesWithAnalysisAndNgspice_data() {
@@ -124,12 +130,74 @@ void DesignCheckTest::agreesWithAnalysisAndNgspice() {
     QFETCH(int, index);
     QFETCH(Values, inputs);
     QFETCH(bool, pass);
-    const Design d = calc::Designed(index, inputs);
+    verifyCheck(calc::Designed(index, inputs), index, pass);
+}
+
+void DesignCheckTest::realDriversAgree_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("zobel");
+    for (int i = 0; i < 26; ++i) {
+        if (!isCrossover(*circuitOf(ModuleIndex(i)))) continue;
+        QTest::addRow("%s, real drivers", qPrintable(unit(i))) << i << false;
+        QTest::addRow("%s, real drivers with Zobel", qPrintable(unit(i))) << i << true;
+    }
+}
+
+// The check of a crossover runs on the drivers as modelled (a voice-coil woofer, Re = 6 Ω,
+// Le = 0.8 mH, and a Thiele-Small tweeter, Re = 6 Ω, Le = 0.05 mH, fs = 800 Hz, Qms = 2,
+// Qes = 1.2, on a 6 Ω design): its crossing and ripple agree with the analysis and ngspice of
+// that circuit. Without the Zobel, the woofer's inductance lifts the drivers' level at the
+// crossing of module_05 at 3 kHz; the Zobel brings back the designed crossing exactly.
+void DesignCheckTest::realDriversAgree() {
+    QFETCH(int, index);
+    QFETCH(bool, zobel);
+    Values inputs = calc::GoodInputs(index);
+    inputs.last() = 6;  // every crossover's last input is the drivers' Z
+    Design d = calc::Designed(index, inputs);
+    drivers::Setup& s = d.loudspeakers;
+    s.woofer.model.kind = drivers::ModelKind::VoiceCoil;
+    s.woofer.model.re = 6;
+    s.woofer.model.le = 0.8e-3;
+    s.tweeter.model.kind = drivers::ModelKind::ThieleSmall;
+    s.tweeter.model.re = 6;
+    s.tweeter.model.le = 0.05e-3;
+    s.tweeter.model.fs = 800;
+    s.tweeter.model.qms = 2;
+    s.tweeter.model.qes = 1.2;
+    s.zobel = zobel;
+    verifyCheck(d, index, std::nullopt);
+    if (index != 4) return;
+    const Design typed = calc::Designed(4, {3, 6});
+    Design plainZobel = typed;
+    plainZobel.loudspeakers.woofer = s.woofer;
+    plainZobel.loudspeakers.zobel = zobel;
+    // the crossing: where, and the drivers' level there
+    auto crossing = [](const Design& x) {
+        for (const CheckItem& i : checkDesign(x).items)
+            if (i.kind == CheckKind::Crossing && i.found) return std::pair{i.value, i.level};
+        return std::pair{0.0, 0.0};
+    };
+    const auto [designedHz, designedDb] = crossing(typed);
+    const auto [realHz, realDb] = crossing(plainZobel);
+    QVERIFY(std::abs(designedHz / 3000 - 1) < 0.01);
+    QVERIFY2(designedDb < -3, qPrintable(near(designedDb, -3)));  // about −3.2 dB as sized
+    if (zobel) {
+        QVERIFY2(std::abs(realHz / designedHz - 1) < 1e-6, qPrintable(near(realHz, designedHz)));
+        QVERIFY2(std::abs(realDb - designedDb) < 1e-6, qPrintable(near(realDb, designedDb)));
+    } else {
+        // The voice coil's rising impedance lifts both drivers' levels at the crossing by
+        // about 3 dB (the crossing itself stays near 3 kHz): the sum peaks instead of adding
+        // flat.
+        QVERIFY2(realDb > designedDb + 2, qPrintable(near(realDb, designedDb)));
+    }
+}
+
+void DesignCheckTest::verifyCheck(const Design& d, int index, std::optional<bool> pass) {
     QVERIFY(noCircuitReason(d).isEmpty());
     const DesignCheck c = checkDesign(d);
     QVERIFY(c.computed);
     QVERIFY(!c.items.empty());
-    QVERIFY2(c.pass() == pass, qPrintable(checkDetails(c).join('\n')));
+    if (pass) QVERIFY2(c.pass() == *pass, qPrintable(checkDetails(c).join('\n')));
 
     // ---- the nodal analysis -----------------------------------------------------------------
     const std::vector<double> grid = exportFrequencies(d);

@@ -14,7 +14,7 @@ using circuit::ResponsePoint;
 namespace {
 
 std::vector<ResponsePoint> pointsOf(const Design& d, int perDecade = 20) {
-    return circuit::analyse(d, circuit::logFrequencies(circuit::plotRange(d), perDecade));
+    return circuit::analyse(d, circuit::logFrequencies(circuit::viewRange(d), perDecade));
 }
 
 QStringList names(const ChartPlan& plan, bool legendOnly) {
@@ -89,7 +89,7 @@ void ResponseChartTest::idealCurves() {
     QCOMPARE(plan.series[0].x.first(), plan.xLow);
     QVERIFY(plan.series[0].x.last() <= plan.xHigh);
     QVERIFY(plan.series[0].x.last() > plan.xHigh / std::pow(10, 1 / 20.0) * 0.999);
-    QCOMPARE(plan.xLow * d.frequencyScale, circuit::plotRange(d).lowHz);
+    QCOMPARE(plan.xLow * d.frequencyScale, circuit::viewRange(d).lowHz);
 
     QStringList labels;
     QList<bool> left;

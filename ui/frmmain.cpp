@@ -19,6 +19,7 @@
 #include "commonproc.h"
 #include "designmodel.h"
 #include "drawingpanel.h"
+#include "driverpanel.h"
 #include "frmabout.h"
 #include "frmpref.h"
 #include "moduletable.h"
@@ -272,6 +273,7 @@ void TForm1::ComboBox1Change() {
         static_cast<ModuleIndex>(moduleIndexOf(ComboBox1->currentText(), ModuleNames, kTableRows));
     if (Parts) Parts->setModule(CurrentModule);  // its coil choices are the module's own
     LoadDrawing();
+    Drivers->setModule(CurrentModule);
     StringGrid1->fill(InputDescriptors[CurrentModule], kSlots, true);
     StringGrid1->sizeColumns();
     CheckBox2Change();
@@ -319,7 +321,7 @@ void TForm1::MenuItem18Click() {
         Model->drop(DesignModel::Missing::CalculationFailed);
         return;
     }
-    const Calculation calculation = calculateStored(CurrentModule);
+    const Calculation calculation = WithDrivers(calculateStored(CurrentModule));
     Model->take(calculation);
     if (!calculation.ok)
         ShowInformation(QCoreApplication::translate(

@@ -21,6 +21,7 @@ class QSplitter;
 class QTabWidget;
 class DesignLine;
 class DesignModel;
+class DriverPanel;
 class PartsView;
 class ResponseView;
 class TForm2;
@@ -88,6 +89,7 @@ public:
     DesignLine* CheckLine = nullptr;       // the design check's verdict after F3
     ResponseView* Response = nullptr;      // the response of the model's design
     PartsView* Parts = nullptr;            // standard values, stress and winding of its parts
+    DriverPanel* Drivers = nullptr;        // the crossover's drivers, under the response
     QPushButton* Button3 = nullptr;        // Reset data (F2)
     QPushButton* Button1 = nullptr;        // Calculate! (F3)
 
@@ -142,6 +144,8 @@ private:
 
     // The drawing panel's tabs and Ctrl+C in the grids (frmmain_response).
     void CreateResponseTab(QWidget* central);
+    // The calculation with the drivers chosen for its module, as the model is to hold it.
+    Calculation WithDrivers(Calculation calculation) const;
     void CreatePartsTab();  // ui/frmmain_parts.cpp: the "Parts" tab
 
     // One export of the model's design: its menu entry, its save dialog and what it writes

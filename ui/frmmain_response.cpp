@@ -9,6 +9,7 @@
 
 #include "designline.h"
 #include "designmodel.h"
+#include "driverpanel.h"
 #include "frmmain.h"
 #include "moduletable.h"
 #include "responseview.h"
@@ -47,6 +48,16 @@ void TForm1::CreateResponseTab(QWidget* central) {
     Response = new ResponseView(Model);
     Response->setObjectName(QStringLiteral("Response"));
     DrawingTabs->addTab(Response, tr("Response"));
+    Drivers = new DriverPanel;
+    Drivers->setObjectName(QStringLiteral("Drivers"));
+    Response->addBelow(Drivers);
+    // A new choice of drivers redraws the design on show, if it is of that module.
+    connect(Drivers, &DriverPanel::setupChanged, this,
+            [this](ModuleIndex module, const drivers::Setup& setup) {
+                if (Model->hasDesign() && Model->design().circuit &&
+                    Model->design().circuit->index == module)
+                    Model->setLoudspeakers(setup);
+            });
     DrawingTabs->setCurrentIndex(0);
     column->addWidget(DrawingTabs, 1);
     CheckLine = new DesignLine(Model, DrawingColumn);
@@ -67,4 +78,11 @@ void TForm1::CreateResponseTab(QWidget* central) {
             QApplication::clipboard()->setText(gridLines(grid, descriptors[CurrentModule]));
         });
     }
+}
+
+Calculation TForm1::WithDrivers(Calculation calculation) const {
+    if (calculation.ok && calculation.design.circuit &&
+        circuit::isCrossover(*calculation.design.circuit))
+        calculation.design.loudspeakers = Drivers->setupFor(calculation.module);
+    return calculation;
 }

@@ -151,7 +151,7 @@ OverlayFigures overlayFigures(const Design& ideal, const parts::Choice& choice,
         }
         standard = parts::withCoilLoss(standard, coils, false);
     }
-    const circuit::Range range = circuit::plotRange(ideal);
+    const circuit::Range range = circuit::viewRange(ideal);  // as the tab shows it by default
     if (!standard.valid || !range.valid()) return figures;
     const double decades = std::log10(range.highHz / range.lowHz);
     const auto hz =
@@ -530,11 +530,34 @@ void PartsView::fillTable() {
             table_->setItem(r, c, item);
         }
     }
+    appendAddedParts();
+}
+
+// The Zobel's and the L-pad's resistors and capacitors under the crossover's own parts: their
+// values as worked out, nothing standard or rated about them yet.
+void PartsView::appendAddedParts() {
+    if (!model_->hasDesign() || !model_->design().circuit ||
+        !circuit::isCrossover(*model_->design().circuit))
+        return;
+    const circuit::Design& d = model_->design();
+    const QChar point = decimalPoint();
+    for (const drivers::AddedPart& part : drivers::addedParts(d.loudspeakers, d.loadOhms)) {
+        const int r = table_->rowCount();
+        table_->insertRow(r);
+        const QString unit = part.kind == 'C' ? QStringLiteral("F") : QStringLiteral("Ω");
+        const QStringList cells{part.name, QString::number(part.count),
+                                parts::valueText(part.value, unit, 4, point)};
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QStringLiteral("–"));
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(r, c, item);
+        }
+    }
 }
 
 QString PartsView::partsListCsv() {
     if (rows().empty()) return {};
-    return parts::partsListCsv(rows_, coilSettings());
+    return parts::partsListCsv(rows_, coilSettings()) + parts::addedPartsCsv(model_->design());
 }
 
 void PartsView::showStale(bool stale) {

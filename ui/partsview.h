@@ -119,6 +119,7 @@ private:
     // Why the model's design has no physical circuit to rate; empty when it has one.
     QString noCircuit() const;
     void fillTable();
+    void appendAddedParts();
     parts::Choice choice() const;
     void takeCoil();       // the coil panel's choice for this module, saved, recomputed
     void useCoilForAll();  // this module's coil for every module

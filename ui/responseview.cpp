@@ -13,6 +13,7 @@
 
 #include "designcheck.h"
 #include "phase.h"
+#include "driverchartplan.h"
 #include "responsechartplan.h"
 #include "sitext.h"
 #include "valuetext.h"
@@ -51,17 +52,18 @@ std::optional<double> typedFrequency(const QString& text) {
 
 ResponseView::ResponseView(const DesignModel* model, QWidget* parent, const QString& chartPlugin)
     : QWidget(parent), model_(model), chartPlugin_(chartPlugin) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
     staleBanner_ = new QLabel(staleText(), this);
     staleBanner_->setObjectName(QStringLiteral("ResponseStale"));
     staleBanner_->setAlignment(Qt::AlignCenter);
     staleBanner_->setStyleSheet(QStringLiteral("background: #fff3b0; color: #5a4500;"));
     staleBanner_->hide();
-    column->addWidget(staleBanner_);
-    stack_ = new QStackedLayout;
-    column->addLayout(stack_, 1);
+    column_->addWidget(staleBanner_);
+    auto* pages = new QWidget(this);
+    column_->addWidget(pages, 1);
+    stack_ = new QStackedLayout(pages);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("ResponseNotice"));
     notice_->setAlignment(Qt::AlignCenter);
@@ -147,6 +149,10 @@ void ResponseView::requestRefresh() {
         refresh();
     else
         refreshTimer_.start(int(gap - since));
+}
+
+void ResponseView::addBelow(QWidget* panel) {
+    column_->addWidget(panel);
 }
 
 QWidget* ResponseView::plot() const {
@@ -259,7 +265,7 @@ void ResponseView::showRange() {
     from_->setText(found != chosen_.end() ? text(found->second.first) : QString());
     to_->setText(found != chosen_.end() ? text(found->second.second) : QString());
     if (any) {
-        const Range own = plotRange(d);
+        const Range own = viewRange(d);
         unit_->setText(d.frequencyUnit);
         from_->setPlaceholderText(sitext::plain(own.lowHz / d.frequencyScale, 4, decimalPoint()));
         to_->setPlaceholderText(sitext::plain(own.highHz / d.frequencyScale, 4, decimalPoint()));
@@ -283,6 +289,17 @@ void ResponseView::takeRange() {
     points_.clear();
     pointsDue_ = true;
     refresh();
+}
+
+circuit::Design ResponseView::tabDesign() const {
+    circuit::Design d = withChosenRange(model_->design());
+    // A crossover is heard over the audio band: the tab shows that unless a range was typed.
+    if (d.circuit && !(d.chosenLowHz > 0) && !(d.chosenHighHz > 0)) {
+        const Range view = viewRange(d);
+        d.chosenLowHz = view.lowHz;
+        d.chosenHighHz = view.highHz;
+    }
+    return d;
 }
 
 circuit::Design ResponseView::withChosenRange(const circuit::Design& design) const {
@@ -315,7 +332,7 @@ void ResponseView::refresh() {
         lastDraw_.start();
     });
     if (chart_) chart_->clear();
-    const Design design = withChosenRange(model_->design());
+    const Design design = tabDesign();
     if (const QString reason = noCircuitReason(design, QLocale().decimalPoint().front());
         !reason.isEmpty()) {
         showNotice(reason);
@@ -327,6 +344,10 @@ void ResponseView::refresh() {
         const DesignCheck check = checkDesign(design);
         foundHz_ = foundFrequencies(check);
         points_ = analyse(design, designGrid(design, check).hz);
+        // The amplifier's lowest load, refined on the exact analysis, not read off the points.
+        zinMinimum_ = isCrossover(*design.circuit)
+                          ? impedanceMinimum(design, shownRange(design))
+                          : std::optional<ZinMinimum>{};
     }
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
@@ -337,6 +358,7 @@ void ResponseView::refresh() {
     note_->setText(plan.note);
     note_->setVisible(!plan.note.isEmpty());
     plan.note.clear();  // shown wrapped under the plot instead
+    addDriverCurves(plan, design, points_, zinMinimum_);
     chart_->draw(plan);
     readout_->setText(tr("Point at the curves to read them."));
     showCheck();

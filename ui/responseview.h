@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QStackedLayout;
 struct PlotOptions;
+class QVBoxLayout;
 
 // The frequency response of the model's design, as the circuit is drawn. The plot and its
 // library are loaded the first time the view is shown, so the window starts without them.
@@ -54,8 +55,12 @@ public:
     QLabel* checkDetails() const { return details_; }
     // "The inputs changed: press F3", over the last figures while they are out of date.
     QLabel* staleBanner() const { return staleBanner_; }
+    // Puts `panel` under the plot (and under the notice that stands in for it).
+    void addBelow(QWidget* panel);
     // The computed points behind the curves (empty without a design, until shown).
     const std::vector<circuit::ResponsePoint>& points() const { return points_; }
+    // A crossover's lowest |Zin| over the plotted range, with the points.
+    const std::optional<circuit::ZinMinimum>& zinMinimum() const { return zinMinimum_; }
 
     // The readout for the point nearest to `hz` (frequency in the module's unit and the values).
     QString readoutAt(double hz) const;
@@ -101,6 +106,8 @@ private:
     void takeRange();                    // a range field was edited
     void showRange();                    // the fields show the module's range
     PlotOptions plotOptions() const;
+    // The design as the tab shows it: the typed range, else a crossover's audio band.
+    circuit::Design tabDesign() const;
 
     const DesignModel* model_;
     QString chartPlugin_;
@@ -108,11 +115,13 @@ private:
 
     bool pointsDue_ = false;  // the curves of the model's design are still to be computed
     std::vector<circuit::ResponsePoint> points_;
-    QTimer refreshTimer_;     // a frame that is due
-    QElapsedTimer lastDraw_;  // since the curves were last drawn
-    qint64 drawMs_ = 0;       // how long that took
+    std::optional<circuit::ZinMinimum> zinMinimum_;  // a crossover's, with its points
+    QTimer refreshTimer_;                            // a frame that is due
+    QElapsedTimer lastDraw_;                         // since the curves were last drawn
+    qint64 drawMs_ = 0;                              // how long that took
 
     QStackedLayout* stack_ = nullptr;
+    QVBoxLayout* column_ = nullptr;  // the pages, then what is put below them
     QLabel* notice_ = nullptr;
     QWidget* plotPage_ = nullptr;
     ResponseChart* chart_ = nullptr;  // its widget's parent, plotPage_, owns it
