@@ -507,6 +507,12 @@ Range shownRange(const Design& d) {
     return chosen.valid() ? chosen : own;
 }
 
+Range displayRange(const Design& d) {
+    auto usable = [](double hz) { return hz > 0 && std::isfinite(hz); };
+    if (usable(d.chosenLowHz) || usable(d.chosenHighHz)) return shownRange(d);
+    return viewRange(d);
+}
+
 Range viewRange(const Design& d) {
     const Range wide = plotRange(d);
     if (!wide.valid() || !d.circuit || !isCrossover(*d.circuit)) return wide;

@@ -112,6 +112,9 @@ constexpr Range kAudioBand{20, 20000};
 // The range the Response tab shows first: the audio band for a crossover whose design
 // frequency lies in it (the drivers are heard there, whatever the crossing), else plotRange.
 Range viewRange(const Design& d);
+// The range a plot of the design shows: the chosen ends where the design has any (shownRange),
+// else viewRange.
+Range displayRange(const Design& d);
 
 // The lowest |Zin| within the range and where it is: the lowest of 100 points per decade
 // brackets it, then a golden-section search in log-frequency on the exact analysis refines it.

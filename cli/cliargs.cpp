@@ -11,12 +11,15 @@ namespace cli {
 
 namespace {
 std::optional<Command> CommandFrom(const QString& word) {
-    static const std::pair<const char*, Command> commands[] = {
-        {"list", Command::List},       {"describe", Command::Describe},
-        {"calc", Command::Calc},       {"circuit", Command::Circuit},
-        {"netlist", Command::Netlist}, {"response", Command::Response},
-        {"parts", Command::Parts},     {"check", Command::Check},
-        {"touchstone", Command::Touchstone}};
+    static const std::pair<const char*, Command> commands[] = {{"list", Command::List},
+                                                               {"describe", Command::Describe},
+                                                               {"calc", Command::Calc},
+                                                               {"circuit", Command::Circuit},
+                                                               {"netlist", Command::Netlist},
+                                                               {"response", Command::Response},
+                                                               {"parts", Command::Parts},
+                                                               {"check", Command::Check},
+                                                               {"touchstone", Command::Touchstone}};
     for (const auto& [name, command] : commands)
         if (word == QLatin1String(name)) return command;
     return std::nullopt;

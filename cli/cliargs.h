@@ -13,7 +13,16 @@
 namespace cli {
 
 enum class Command {
-    None, List, Describe, Calc, Circuit, Netlist, Response, Parts, Check, Touchstone
+    None,
+    List,
+    Describe,
+    Calc,
+    Circuit,
+    Netlist,
+    Response,
+    Parts,
+    Check,
+    Touchstone
 };
 
 // The bounds of response --points.

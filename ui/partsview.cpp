@@ -18,8 +18,8 @@
 
 #include "capacitors.h"
 #include "coilpanel.h"
-#include "modulelist.h"
 #include "designcheck.h"
+#include "modulelist.h"
 #include "responseview.h"
 #include "verdictline.h"
 

@@ -127,7 +127,7 @@ ChartPlan responseChartPlan(const Design& design, const std::vector<ResponsePoin
     plan.xLabel = Texts::tr("frequency [%1]").arg(design.frequencyUnit);
     plan.yLabel = Texts::tr("level [dB]");
     plan.y2Label = Texts::tr("|Zin| [Ω]");
-    const Range range = shownRange(design);
+    const Range range = displayRange(design);
     plan.xLow = range.lowHz / scale;
     plan.xHigh = range.highHz / scale;
     // Levels from 0 dB down to the lowest (no lower than the floor) and up to the highest gain,

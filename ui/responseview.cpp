@@ -6,14 +6,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "designcheck.h"
-#include "phase.h"
 #include "driverchartplan.h"
+#include "phase.h"
 #include "responsechartplan.h"
 #include "sitext.h"
 #include "valuetext.h"
@@ -152,7 +153,31 @@ void ResponseView::requestRefresh() {
 }
 
 void ResponseView::addBelow(QWidget* panel) {
-    column_->addWidget(panel);
+    // In a scroll area: at the window's smallest size the plot keeps its room and the panel
+    // scrolls.
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(panel);
+    area->setVisible(!panel->isHidden());
+    column_->addWidget(area);
+    below_ = panel;
+    belowArea_ = area;
+    panel->installEventFilter(this);  // the area follows the panel's own showing and hiding
+    fitBelow();
+}
+
+void ResponseView::fitBelow() {
+    // The panel below takes at most a tenth of the tab and scrolls within it: at the window's
+    // smallest size the plot keeps its room; at a common size the panel is whole.
+    if (below_ && belowArea_)
+        belowArea_->setMaximumHeight(std::min(below_->sizeHint().height() + 2, height() / 10));
+}
+
+void ResponseView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitBelow();
 }
 
 QWidget* ResponseView::plot() const {
@@ -345,9 +370,8 @@ void ResponseView::refresh() {
         foundHz_ = foundFrequencies(check);
         points_ = analyse(design, designGrid(design, check).hz);
         // The amplifier's lowest load, refined on the exact analysis, not read off the points.
-        zinMinimum_ = isCrossover(*design.circuit)
-                          ? impedanceMinimum(design, shownRange(design))
-                          : std::optional<ZinMinimum>{};
+        zinMinimum_ = isCrossover(*design.circuit) ? impedanceMinimum(design, shownRange(design))
+                                                   : std::optional<ZinMinimum>{};
     }
     const QString text = noticeText();
     if (!text.isEmpty() || points_.empty() || !chart_) {
@@ -398,6 +422,11 @@ QString ResponseView::readoutAt(double hz) const {
 }
 
 bool ResponseView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == below_ && belowArea_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        fitBelow();
+        belowArea_->setVisible(event->type() == QEvent::ShowToParent);
+    }
     if (chart_ && watched == chart_->widget() && event->type() == QEvent::MouseMove &&
         model_->hasDesign() && !points_.empty()) {
         const double at = chart_->xAtPixel(static_cast<QMouseEvent*>(event)->position().x());

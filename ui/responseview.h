@@ -93,6 +93,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;  // the pointer over the plot
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void follow();  // the model changed
@@ -106,6 +107,7 @@ private:
     void takeRange();                    // a range field was edited
     void showRange();                    // the fields show the module's range
     PlotOptions plotOptions() const;
+    void fitBelow();  // the panel below the plot: its height
     // The design as the tab shows it: the typed range, else a crossover's audio band.
     circuit::Design tabDesign() const;
 
@@ -122,6 +124,8 @@ private:
 
     QStackedLayout* stack_ = nullptr;
     QVBoxLayout* column_ = nullptr;  // the pages, then what is put below them
+    QWidget* below_ = nullptr;       // that panel, and the scroll area it sits in
+    QWidget* belowArea_ = nullptr;
     QLabel* notice_ = nullptr;
     QWidget* plotPage_ = nullptr;
     ResponseChart* chart_ = nullptr;  // its widget's parent, plotPage_, owns it
