@@ -445,10 +445,10 @@ void DesignCheckTest::detailsSayEveryCheck() {
 
 // The Hungarian catalogue carries every sentence of the check.
 void DesignCheckTest::hungarianTexts() {
-    LoadTranslations(*qApp, {"reactonomix", "--lang", "hu"}, REACTONOMIX_PROGRAM_DIR);
+    LoadTranslations(*QCoreApplication::instance(), {"reactonomix", "--lang", "hu"}, REACTONOMIX_PROGRAM_DIR);
     const auto english = qScopeGuard([] {
         qunsetenv("LANG");
-        LoadTranslations(*qApp, {"reactonomix"}, REACTONOMIX_PROGRAM_DIR);
+        LoadTranslations(*QCoreApplication::instance(), {"reactonomix"}, REACTONOMIX_PROGRAM_DIR);
     });
     const QString failing = checkVerdict(checkDesign(calc::Designed(18, {0.3, 3, 600})), u',');
     const QString passing = checkVerdict(checkDesign(calc::Worked(19)), u',');
