@@ -445,7 +445,8 @@ void DesignCheckTest::detailsSayEveryCheck() {
 
 // The Hungarian catalogue carries every sentence of the check.
 void DesignCheckTest::hungarianTexts() {
-    LoadTranslations(*QCoreApplication::instance(), {"reactonomix", "--lang", "hu"}, REACTONOMIX_PROGRAM_DIR);
+    LoadTranslations(*QCoreApplication::instance(), {"reactonomix", "--lang", "hu"},
+                     REACTONOMIX_PROGRAM_DIR);
     const auto english = qScopeGuard([] {
         qunsetenv("LANG");
         LoadTranslations(*QCoreApplication::instance(), {"reactonomix"}, REACTONOMIX_PROGRAM_DIR);
