@@ -3,6 +3,19 @@
 namespace cli {
 
 namespace {
+// The driver options of the crossover commands (response, parts, netlist), one text for all.
+#define kDriverOptions                                                                           \
+    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"                     \
+    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"  \
+    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n" \
+    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"  \
+    "                 Values take an SI prefix: p n u m k M.\n"                                  \
+    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"               \
+    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"              \
+    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"                             \
+    "A bad model or file stops with status 2, naming the field or the file's line.\n"            \
+    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n"
+
 constexpr char kProgramHelp[] =
     "Usage: reactonomix-calc [--lang CODE] [--json] COMMAND [ARGUMENTS]\n"
     "\n"
@@ -103,17 +116,7 @@ constexpr char kNetlistHelp[] =
     "say how its columns give the response's figures; \"ngspice -b\" runs it unchanged.\n"
     "A driver given by its impedance file has no R, L and C for a netlist.\n"
     "\n"
-    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n"
-    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
-    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
-    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
-    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
-    "                 Values take an SI prefix: p n u m k M.\n"
-    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
-    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
-    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
-    "A bad model or file stops with status 2, naming the field or the file's line.\n"
-    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
+    "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n" kDriverOptions;
 
 constexpr char kResponseHelp[] =
     "Usage: reactonomix-calc response MODULE SYMBOL=VALUE... [--points N] [DRIVERS] [--json]\n"
@@ -132,17 +135,7 @@ constexpr char kResponseHelp[] =
     "                every band and around every edge\n"
     "  --from F, --to F  the range, in the module's frequency unit (kHz or MHz)\n"
     "With a response file, three more columns: tweeter SPL [dB], woofer SPL [dB] and\n"
-    "acoustic sum [dB], empty where the files do not reach.\n"
-    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
-    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
-    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
-    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
-    "                 Values take an SI prefix: p n u m k M.\n"
-    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
-    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
-    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
-    "A bad model or file stops with status 2, naming the field or the file's line.\n"
-    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
+    "acoustic sum [dB], empty where the files do not reach.\n" kDriverOptions;
 constexpr char kTouchstoneHelp[] =
     "Usage: reactonomix-calc touchstone MODULE SYMBOL=VALUE... [--from F --to F] [--json]\n"
     "\n"
@@ -181,17 +174,8 @@ constexpr char kPartsHelp[] =
     "  --core NAME    a ring core of the table (T-50-2, FT-37-43)\n"
     "  --al AL        a core's AL when no --core is named, in --al-unit: nH/t2 (default),\n"
     "                 uH/100t (iron-powder catalogues) or mH/1000t (ferrite catalogues)\n"
-    "The Zobel's and the L-pad's parts follow the list (RZ, CZ, RA1, RA2 with _TW or _WF).\n"
-    "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"
-    "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"
-    "                 coil; with R2=..,L2=.. the semi-inductance form); Re=6,Le=0.05m,fs=800,\n"
-    "                 Qms=2,Qes=1.2 (Thiele-Small); or the path of an impedance file (.zma).\n"
-    "                 Values take an SI prefix: p n u m k M.\n"
-    "  --tweeter-frd FILE, --woofer-frd FILE  the driver's response file (.frd)\n"
-    "  --zobel        a Zobel network across each driver modelled with Re and Le\n"
-    "  --lpad DB      an L-pad of DB (0 to 60) before the tweeter\n"
-    "A bad model or file stops with status 2, naming the field or the file's line.\n"
-    "Sample drivers: docs/examples/tweeter-6ohm.zma, woofer-6ohm.zma, tweeter.frd, woofer.frd.\n";
+    "The Zobel's and the L-pad's parts follow the list (RZ, CZ, RA1, RA2 with _TW or "
+    "_WF).\n" kDriverOptions;
 }  // namespace
 
 const char* HelpText(Command command) {
