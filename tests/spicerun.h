@@ -9,26 +9,51 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <atomic>
+#include <deque>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace spice {
 
-// ngspice's standard output for `netlist` (ngspice -b in a temporary folder of its own); empty
-// when it did not run or did not end well, with the reason in `error`.
-inline QString run(const QString& netlist, QString* error) {
-    QTemporaryDir dir;
-    QFile file(dir.filePath("circuit.cir"));
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
-        *error = "cannot write the netlist";
-        return {};
+// One ngspice run in batch mode, in a temporary folder of its own; its output goes to files
+// there, so runs side by side never wait on a full pipe.
+struct Pending {
+    std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
+    std::unique_ptr<QProcess> ngspice = std::make_unique<QProcess>();
+    QString error;  // set when it could not start
+};
+
+inline Pending start(const QString& netlist) {
+    Pending job;
+    QFile file(job.dir->filePath("circuit.cir"));
+    if (!job.dir->isValid() || !file.open(QIODevice::WriteOnly)) {
+        job.error = "cannot write the netlist";
+        return job;
     }
     file.write(netlist.toUtf8());
     file.close();
-    QProcess ngspice;
-    ngspice.setWorkingDirectory(dir.path());
-    ngspice.start("ngspice", {"-b", file.fileName()});
+    job.ngspice->setWorkingDirectory(job.dir->path());
+    job.ngspice->setStandardOutputFile(job.dir->filePath("out.txt"));
+    job.ngspice->setStandardErrorFile(job.dir->filePath("err.txt"));
+    job.ngspice->start("ngspice", {"-b", file.fileName()});
+    return job;
+}
+
+inline QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The run's standard output once it has ended; empty when it did not run or did not end well,
+// with the reason in `error`.
+inline QString finish(Pending& job, QString* error) {
+    if (!job.error.isEmpty()) {
+        *error = job.error;
+        return {};
+    }
+    QProcess& ngspice = *job.ngspice;
     if (!ngspice.waitForFinished(120000)) {
         ngspice.kill();
         ngspice.waitForFinished();
@@ -36,27 +61,37 @@ inline QString run(const QString& netlist, QString* error) {
         return {};
     }
     if (ngspice.exitStatus() != QProcess::NormalExit || ngspice.exitCode() != 0) {
-        *error = "ngspice failed: " + QString::fromUtf8(ngspice.readAllStandardError());
+        *error = "ngspice failed: " + readAll(job.dir->filePath("err.txt"));
         return {};
     }
-    return QString::fromUtf8(ngspice.readAllStandardOutput());
+    return readAll(job.dir->filePath("out.txt"));
+}
+
+// ngspice's standard output for `netlist`; empty when it did not run or did not end well, with
+// the reason in `error`.
+inline QString run(const QString& netlist, QString* error) {
+    Pending job = start(netlist);
+    return finish(job, error);
 }
 
 // run() for every netlist, as many at a time as the machine has cores; outputs and errors in
-// the netlists' order.
+// the netlists' order. The processes run side by side; this thread only starts and reaps them.
 inline std::vector<QString> runAll(const std::vector<QString>& netlists,
                                    std::vector<QString>& errors) {
     std::vector<QString> outputs(netlists.size());
     errors.assign(netlists.size(), QString());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t k = next++; k < netlists.size(); k = next++)
-            outputs[k] = run(netlists[k], &errors[k]);
-    };
-    std::vector<std::thread> workers;
-    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned w = 0; w < count; ++w) workers.emplace_back(work);
-    for (std::thread& t : workers) t.join();
+    const std::size_t width = std::max(2u, std::thread::hardware_concurrency());
+    std::deque<std::pair<std::size_t, Pending>> running;
+    for (std::size_t k = 0; k < netlists.size() || !running.empty();) {
+        if (k < netlists.size() && running.size() < width) {
+            running.emplace_back(k, start(netlists[k]));
+            ++k;
+            continue;
+        }
+        auto& [index, job] = running.front();
+        outputs[index] = finish(job, &errors[index]);
+        running.pop_front();
+    }
     return outputs;
 }
 

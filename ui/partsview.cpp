@@ -94,6 +94,14 @@ void takeOver(char&) {}
 char toWorker = 0;  // a job's request, through the thread pool
 char toWindow = 0;  // its figures, through the future
 
+// A string with a buffer of its own. The worker destroys its request when the pool is done
+// with the job, possibly after the window has gone; a buffer it shared with the window would be
+// released by reference counts inside Qt's own libraries, the one kind of hand-over above that
+// ThreadSanitizer cannot be told about.
+QString unshared(const QString& text) {
+    return QString(text.constData(), text.size());
+}
+
 // What a builder orders or winds, after the turns: the pair, the rating class, the RF current,
 // the dielectric, and a wound coil's layers, length, wire, resistance, Q and self-resonance
 // and warnings.
@@ -418,6 +426,9 @@ void PartsView::startOverlay() {
     OverlayRequest request{model_->design(), choice(), std::nullopt, overlayJob_, std::nullopt};
     if (settings_.coilLossInResponse) request.coilLoss = coilSettings();
     if (&partsDesign() != &model_->design()) request.built = partsDesign();
+    request.ideal.frequencyUnit = unshared(request.ideal.frequencyUnit);
+    if (request.built) request.built->frequencyUnit = unshared(request.built->frequencyUnit);
+    if (request.coilLoss) request.coilLoss->core = unshared(request.coilLoss->core);
     if (overlayRunning_) {
         overlayStop_.request_stop();
         overlayWaiting_ = std::move(request);  // started when the running job has ended
