@@ -15,6 +15,10 @@
 // Drives the real modal boxes and file dialogs of a GUI test. Queue what the next boxes should
 // get before the code that opens them runs; a modal box that nothing expected is recorded in
 // `unexpected` and rejected after a grace time, so a test fails instead of hanging CI.
+// How long a test waits for the Parts overlay worked out on the worker thread: milliseconds in
+// the optimised build, many seconds under the sanitizers on a machine busy with other tests.
+constexpr int kWorkerWaitMs = 60000;
+
 class ModalDriver : public QObject {
 public:
     using Action = std::function<void(QWidget*)>;

@@ -173,8 +173,8 @@ void PartsViewTest::partsTabAfterF3() {
     QVERIFY(cell(table, 1, 5).endsWith("A RMS"));
     QVERIFY(!cell(table, 1, 7).isEmpty());  // turns
     // the note follows from the worker thread
-    QTRY_VERIFY2(w_->Parts->note()->text().contains("cut-off frequency moves"),
-                 qPrintable(w_->Parts->note()->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(w_->Parts->note()->text().contains("cut-off frequency moves"),
+                              qPrintable(w_->Parts->note()->text()), kWorkerWaitMs);
 
     // F2 empties it and says why.
     ModalDriver driver;
@@ -187,7 +187,7 @@ void PartsViewTest::partsTabAfterF3() {
 void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
     lowPassT();
     showParts();
-    QTRY_VERIFY(!w_->Response->partsOverlay().standard.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!w_->Response->partsOverlay().standard.empty(), kWorkerWaitMs);
     const auto before = w_->Response->partsOverlay().standard;
     pick(w_->Parts->capacitorSeries(), "E24");
     QCOMPARE(cell(w_->Parts->table(), 0, 3), QString("51 nF"));
@@ -197,12 +197,12 @@ void PartsViewTest::seriesChangeUpdatesTableAndResponse() {
             if (qAbs(after[k].s21Db - before[k].s21Db) > 0.01) return after.size() == before.size();
         return false;
     };
-    QTRY_VERIFY(moved());
+    QTRY_VERIFY_WITH_TIMEOUT(moved(), kWorkerWaitMs);
     // "exact": no deviation, and the standard-value curve is the ideal one.
     pick(w_->Parts->capacitorSeries(), "exact");
     pick(w_->Parts->inductorSeries(), "exact");
     QCOMPARE(cell(w_->Parts->table(), 0, 4), QString("0.00 %"));
-    QTRY_VERIFY(w_->Parts->note()->text().contains("moves +0.00 %"));
+    QTRY_VERIFY_WITH_TIMEOUT(w_->Parts->note()->text().contains("moves +0.00 %"), kWorkerWaitMs);
 }
 
 // F3 computes only what a tab on screen shows: with the drawing in front nothing of the parts;
@@ -218,7 +218,7 @@ void PartsViewTest::workFollowsTheShownTab() {
     QVERIFY(w_->Response->partsOverlay().empty());
     showParts();
     QCOMPARE(w_->Parts->table()->rowCount(), 2);
-    QTRY_VERIFY(!w_->Response->partsOverlay().band.hz.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!w_->Response->partsOverlay().band.hz.empty(), kWorkerWaitMs);
     QVERIFY(!w_->Response->partsOverlay().standard.empty());
 
     // Two presses in a row: the first job may still run when the second starts.
@@ -461,7 +461,8 @@ void PartsViewTest::coilWarningInTheLocale() {
 void PartsViewTest::snapAndRetuneReachesListAndCurve() {
     lowPassT();
     showParts();
-    QTRY_VERIFY(w_->Parts->note()->text().contains("cut-off frequency moves"));
+    QTRY_VERIFY_WITH_TIMEOUT(w_->Parts->note()->text().contains("cut-off frequency moves"),
+                             kWorkerWaitMs);
     const QString plainNote = w_->Parts->note()->text();
     w_->Parts->retune()->setChecked(true);
     const std::vector<parts::PartRow>& rows = w_->Parts->rows();
@@ -471,8 +472,8 @@ void PartsViewTest::snapAndRetuneReachesListAndCurve() {
     const parts::Retuned expected = parts::snapAndRetune(w_->Model->design(), eseries::Series::E12);
     QVERIFY(expected.ok);
     QCOMPARE(rows[1].computed, expected.design.elementValue[1]);
-    QTRY_VERIFY2(w_->Parts->note()->text().contains("Re-tuned"),
-                 qPrintable(w_->Parts->note()->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(w_->Parts->note()->text().contains("Re-tuned"),
+                              qPrintable(w_->Parts->note()->text()), kWorkerWaitMs);
     const auto curve = w_->Response->partsOverlay().standard;
     const auto byHand = circuit::analyse(expected.design, {10000});
     // The curve is the re-tuned circuit's: at the design's cut-off its level is the exact

@@ -125,7 +125,8 @@ void ResponseTest::noCurveTexts() {
     QVERIFY(w_->Response->noticeText().isEmpty());
     // S21, return loss, |Zin|, then the parts overlay: band edges and the standard-value curve
     QVERIFY(responsePlot());
-    QTRY_COMPARE(responsePlot()->graphCount(), 3 + 3);  // the parts overlay follows
+    // the parts overlay follows
+    QTRY_COMPARE_WITH_TIMEOUT(responsePlot()->graphCount(), 3 + 3, kWorkerWaitMs);
 
     // F2
     ModalDriver driver;
@@ -158,7 +159,8 @@ void ResponseTest::sectionCurves() {
     showResponse();  // the plot is made now, from the stored design
     QCustomPlot* plot = responsePlot();
     QVERIFY(plot);
-    QTRY_COMPARE(plot->graphCount(), 3 + 3);  // with the parts overlay, which follows
+    // with the parts overlay, which follows
+    QTRY_COMPARE_WITH_TIMEOUT(plot->graphCount(), 3 + 3, kWorkerWaitMs);
     QCOMPARE(plot->graph(0)->name(), QString("S21 [dB]"));
     QVERIFY(plot->xAxis->scaleType() == QCPAxis::stLogarithmic);
     QVERIFY(plot->xAxis->label().contains("kHz"));
@@ -191,7 +193,8 @@ void ResponseTest::crossoverCurvesAndLegend() {
     calculate();
     QCustomPlot* plot = responsePlot();
     QVERIFY(plot);
-    QTRY_COMPARE(plot->graphCount(), 4 + 6 + 3);  // + the parts overlay's band edges and curves
+    // + the parts overlay's band edges and curves
+    QTRY_COMPARE_WITH_TIMEOUT(plot->graphCount(), 4 + 6 + 3, kWorkerWaitMs);
     QStringList names;
     for (int i = 0; i < 4; ++i) names << plot->graph(i)->name();
     QCOMPARE(names, (QStringList{"tweeter [dB]", "woofer [dB]", "sum [dB]", "|Zin| [Ω]"}));
