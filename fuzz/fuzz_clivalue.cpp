@@ -2,9 +2,12 @@
 // one value text of 200 to 400 characters (a head, a run of one padding character, a tail) and
 // hands it to the three places a value comes in: SYMBOL=VALUE, --power and a CSV batch row.
 // All three must agree with each other and with the window's reading, and a value they take
-// must be the number of the whole text (a cut at 255 characters never changes it).
+// must be the number of the whole text (a cut at 255 characters never changes it), and the
+// batch row sized with it.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -86,13 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string out, rowError;
     const RowStatus status = ProcessRow(layout, {"9", "11", value}, true, out, rowError);
     FUZZ_CHECK((status == RowStatus::BadInput) == !read);
-    if (read) {
-        FUZZ_CHECK(status == RowStatus::Ok || status == RowStatus::Failed);
-        FUZZ_CHECK(commonproc::ModuleAt(18)->GetInputValue(2) == *read);
-    }
     std::vector<std::string> written;
     FUZZ_CHECK(!out.empty() && out.back() == '\n');
     FUZZ_CHECK(SplitCsvLine(std::string_view(out).substr(0, out.size() - 1), written));
     FUZZ_CHECK(written.size() == 3 + 4 + 1 && written[2] == value && written[7] == rowError);
+    if (read) {
+        FUZZ_CHECK(status == RowStatus::Ok || status == RowStatus::Failed);
+        // The row was sized with the number read: its outputs are those of the same number
+        // written plainly (the shortest digits that read back as it).
+        char plain[32];
+        const auto [end, failed] = std::to_chars(plain, plain + sizeof plain, *read);
+        FUZZ_CHECK(failed == std::errc());
+        std::string again, againError;
+        std::vector<std::string> plainRow;
+        ProcessRow(layout, {"9", "11", std::string(plain, end)}, true, again, againError);
+        FUZZ_CHECK(SplitCsvLine(std::string_view(again).substr(0, again.size() - 1), plainRow));
+        FUZZ_CHECK(plainRow.size() == written.size());
+        FUZZ_CHECK(std::equal(written.begin() + 3, written.end(), plainRow.begin() + 3));
+    }
     return 0;
 }
