@@ -214,7 +214,7 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
             fail(QStringLiteral("%1: --from must be below --to").arg(CommandName(inv.command)));
         else if (inv.drivers.given() && !TakesDrivers(inv.command))
             fail(QStringLiteral("%1: --tweeter, --woofer, --tweeter-frd, --woofer-frd, --zobel "
-                                "and --lpad belong to response, parts and netlist")
+                                "and --lpad belong to response, parts, netlist and check")
                      .arg(CommandName(inv.command)));
         else if (inv.csv && inv.json)
             fail(QStringLiteral("calc: --csv and --json exclude each other"));
@@ -228,7 +228,8 @@ ParsedArguments ParseArguments(const QStringList& arguments) {
 }
 
 bool TakesDrivers(Command command) {
-    return command == Command::Response || command == Command::Parts || command == Command::Netlist;
+    return command == Command::Response || command == Command::Parts ||
+           command == Command::Netlist || command == Command::Check;
 }
 
 bool TakeDriverOption(const QStringList& arguments, qsizetype& i, driverchoice::Choice& choice,

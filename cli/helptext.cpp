@@ -3,7 +3,8 @@
 namespace cli {
 
 namespace {
-// The driver options of the crossover commands (response, parts, netlist), one text for all.
+// The driver options of the crossover commands (response, parts, netlist, check), one text for
+// all.
 #define kDriverOptions                                                                           \
     "Crossovers (modules 3-8) take their drivers, as on the Response tab:\n"                     \
     "  --tweeter MODEL, --woofer MODEL  R (the resistor Z, the default); Re=6,Le=0.8m (voice\n"  \
@@ -83,7 +84,7 @@ constexpr char kCalcHelp[] =
     "appended; a bad row gets its reason there and the run goes on. Exit status 2 when a row\n"
     "was bad, else 1 when a calculation failed.\n";
 constexpr char kCheckHelp[] =
-    "Usage: reactonomix-calc check MODULE SYMBOL=VALUE... [--json] [--lang CODE]\n"
+    "Usage: reactonomix-calc check MODULE SYMBOL=VALUE... [DRIVERS] [--json] [--lang CODE]\n"
     "\n"
     "Calculates the module (as calc does) and checks what the sized circuit really does,\n"
     "found on its analysis: a section's -3 dB edges (and a band-stop's notch) against the\n"
@@ -96,7 +97,8 @@ constexpr char kCheckHelp[] =
     "null for a level, \"found\" null when nothing of the kind lies in the plotted range.\n"
     "\n"
     "Exit status 0 whatever the verdict; 1 when the calculation failed or the values give no\n"
-    "physical circuit (a capacitance or inductance that is not positive), 2 for bad input.\n";
+    "physical circuit (a capacitance or inductance that is not positive), 2 for bad input.\n"
+    "\n" kDriverOptions;
 
 constexpr char kCircuitHelp[] =
     "Usage: reactonomix-calc circuit MODULE [--json]\n"

@@ -500,9 +500,12 @@ Outcome Parts(int index, const Invocation& inv) {
 
 // The design check: one line per check, each with its verdict. The verdict is the answer, not
 // a failure: the status is 0 whether the design passes or not.
-Outcome Check(int index, const QStringList& assignments, bool json) {
-    Calculated c = Calculate(Command::Check, index, assignments, json);
+Outcome Check(int index, const Invocation& inv) {
+    const bool json = inv.json;
+    Calculated c = Calculate(Command::Check, index, inv.assignments, json);
     if (c.failure) return *c.failure;
+    // A crossover is checked with the drivers it will drive, as the window's check is.
+    if (auto bad = FitDrivers(Command::Check, index, inv.drivers, c.calculation)) return *bad;
     if (std::optional<Outcome> none = NoCircuit(Command::Check, c, json)) return *none;
     const circuit::Design& design = c.calculation.design;
     const circuit::DesignCheck check = circuit::checkDesign(design);
@@ -679,7 +682,7 @@ int main(int argc, char* argv[]) {
         case Command::Parts:
             return Print(Parts(*index, inv), inv.json);
         case Command::Check:
-            return Print(Check(*index, inv.assignments, inv.json), inv.json);
+            return Print(Check(*index, inv), inv.json);
         case Command::List:
         case Command::None:
             break;

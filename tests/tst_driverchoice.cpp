@@ -1,6 +1,9 @@
 // Naming a crossover's drivers: the MODEL grammar both front ends share, the choice read into a
 // setup with its files, and the command line's driver options on response, parts and netlist.
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +74,7 @@ private slots:
     void options_data();
     void options();
     void compensationOnTheCommandLine();
+    void checkWithTheDrivers();
     void measuredDriversOnTheCommandLine();
 };
 
@@ -283,6 +287,27 @@ void DriverChoiceTest::compensationOnTheCommandLine() {
     QVERIFY2(csv.contains("\nRA1_TW,1,2.993 Ω,,\n"), csv.constData());
     const Run plain = calc(QStringList{"parts"} + kModule05);
     QVERIFY(!plain.out.contains("Z_WF") && !plain.out.contains("RA1"));
+}
+
+// The design check of a crossover takes the drivers too: the crossing it finds moves with real
+// drivers, and naming the resistors the calculator sized for changes nothing.
+void DriverChoiceTest::checkWithTheDrivers() {
+    auto found = [](const QStringList& args) {
+        const Run r = calc(QStringList{"check"} + kModule05 + args + QStringList{"--json"});
+        QList<double> figures;
+        if (r.status != 0) return figures;
+        const QJsonArray checks = QJsonDocument::fromJson(r.out)["checks"].toArray();
+        for (const QJsonValue& c : checks) figures << c["found"].toDouble(-1);
+        return figures;
+    };
+    const QList<double> plain = found({});
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(found({"--tweeter", "R", "--woofer", "R"}), plain);
+    const QList<double> real =
+        found({"--woofer", "Re=6,Le=0.8m", "--tweeter", "Re=6,Le=0.05m,fs=800,Qms=2,Qes=1.2"});
+    QCOMPARE(real.size(), plain.size());
+    QVERIFY2(real != plain, "the drivers did not reach the check");
+    QVERIFY(calc(QStringList{"check"} + kModule05 + QStringList{"--lpad", "x"}).status == 2);
 }
 
 // Measured drivers on the command line: the response gets acoustic columns where the .frd
