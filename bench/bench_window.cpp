@@ -11,6 +11,10 @@
 //                     ratings and currents and the pairs; within one frame (ResponseView::
 //                     kFrameMs) is the aim;
 //   Module/module_NN  another module chosen until its grids and drawing are painted.
+//   Zoom/.., Pan/..   crossovers: with the Response tab in front and the parts overlay drawn
+//                     (tolerance band and standard-value curves beside the ideal ones), one
+//                     wheel step about the plot's middle, or one drag of a fifth of its width,
+//                     until the plot has been redrawn; within one frame (16 ms) is the aim.
 // Settings come from a temporary home (off-line, so no box and no network); the drawings from
 // the source tree.
 #include <benchmark/benchmark.h>
@@ -18,13 +22,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QWheelEvent>
 #include <string>
 
+#include "circuit.h"
 #include "commonproc.h"
 #include "frmmain.h"
 #include "moduletable.h"
@@ -107,6 +114,63 @@ void pressF3(benchmark::State& state, int index, int mode) {
     form->DrawingTabs->setCurrentIndex(0);
 }
 
+// Counts the paint events of the widget it watches: the plot redrawn on screen.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// One step of the user's zoom (wheel) or pan (drag) on the Response tab's plot, in and out or
+// left and right by turns so the view stays about the design, until the plot has redrawn.
+void zoomOrPan(benchmark::State& state, int index, bool pan) {
+    form->DrawingTabs->setCurrentIndex(1);
+    choose(index);
+    const QStringList inputs = inputsFor(index);
+    for (int row = 0; row < form->StringGrid1->rowCount(); ++row)
+        form->StringGrid1->item(row, 1)->setText(inputs.value(row, "0"));
+    QTest::keyClick(form, Qt::Key_F3);
+    settle();
+    while (form->Response->partsOverlay().standard.empty() ||
+           form->Response->partsOverlay().band.hz.empty() || form->Response->refreshPending()) {
+        QThreadPool::globalInstance()->waitForDone(1);
+        QThread::msleep(1);
+        settle();
+    }
+    QWidget* plot = form->Response->plot();
+    if (!plot) {
+        state.SkipWithError("no plot");
+        return;
+    }
+    PaintCounter painted;
+    plot->installEventFilter(&painted);
+    const QPoint middle = plot->rect().center();
+    const int stride = plot->width() / 5;
+    bool forth = true;
+    for (auto _ : state) {
+        const int before = painted.count;
+        if (pan) {
+            const QPoint to = middle + QPoint(forth ? stride : -stride, 0);
+            QTest::mousePress(plot, Qt::LeftButton, {}, middle);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), plot->mapToGlobal(QPointF(to)),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(plot, &move);
+            QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+        } else {
+            QWheelEvent wheel(QPointF(middle), plot->mapToGlobal(QPointF(middle)), QPoint(),
+                              QPoint(0, forth ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(plot, &wheel);
+        }
+        forth = !forth;
+        do settle();
+        while (painted.count == before);
+    }
+    form->DrawingTabs->setCurrentIndex(0);
+}
+
 void changeModule(benchmark::State& state, int index) {
     const int other = index == 0 ? 1 : 0;
     for (auto _ : state) {
@@ -147,6 +211,11 @@ int main(int argc, char* argv[]) {
                                          tab)
                 ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Module/" + unitName(index)).c_str(), changeModule, index)
+            ->Unit(benchmark::kMicrosecond);
+        if (!circuit::isCrossover(*circuit::circuitOf(index))) continue;
+        benchmark::RegisterBenchmark(("Zoom/" + unitName(index)).c_str(), zoomOrPan, index, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Pan/" + unitName(index)).c_str(), zoomOrPan, index, true)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RunSpecifiedBenchmarks();
