@@ -172,6 +172,14 @@ void PartsViewTest::partsTabAfterF3() {
     QCOMPARE(cell(table, 1, 3), QString("10 mH"));
     QVERIFY(cell(table, 1, 5).endsWith("A RMS"));
     QVERIFY(!cell(table, 1, 7).isEmpty());  // turns
+    // Every column fits its widest cell once the table has been filled: nothing is cut short.
+    const QAbstractItemView* view = table;  // its size hints are public there
+    for (int c = 0; c < table->columnCount(); ++c)
+        QTRY_VERIFY2(table->columnWidth(c) >= view->sizeHintForColumn(c),
+                     qPrintable(QString("column %1: %2 < %3")
+                                    .arg(c)
+                                    .arg(table->columnWidth(c))
+                                    .arg(view->sizeHintForColumn(c))));
     // the note follows from the worker thread
     QTRY_VERIFY2_WITH_TIMEOUT(w_->Parts->note()->text().contains("cut-off frequency moves"),
                               qPrintable(w_->Parts->note()->text()), kWorkerWaitMs);

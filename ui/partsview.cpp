@@ -507,6 +507,10 @@ const std::vector<parts::PartRow>& PartsView::rows() {
 void PartsView::fillTable() {
     if (!table_) return;
     note_->setText(noteText_);
+    // Columns fitted to their contents re-measure every cell at each cell set: measured once,
+    // after the last.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     table_->setRowCount(int(rows_.size()));
     const QChar point = decimalPoint();
     const QString unitSuffix =
@@ -542,6 +546,7 @@ void PartsView::fillTable() {
         }
     }
     appendAddedParts();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 // The Zobel's and the L-pad's resistors and capacitors under the crossover's own parts: their
