@@ -101,10 +101,13 @@ LineFields fields(std::string_view s, std::int64_t line) {
     return out;
 }
 
-// The phase moved by whole turns to within 180° of the previous point's.
+// The phase moved by whole turns to within 180° of the previous point's. It is first brought
+// within half a turn of zero (exactly, at any size): a figure of 1e26° has no whole turns to
+// spare at double precision, and moving it by them would land anywhere.
 double unwrapped(double previous, double phase) {
-    const double turns = std::round((previous - phase) / 360.0);
-    return phase + 360.0 * turns;
+    const double within = std::remainder(phase, 360.0);
+    const double turns = std::round((previous - within) / 360.0);
+    return within + 360.0 * turns;
 }
 
 // The interval [i, i+1] and the log-frequency fraction t of `hz`; false outside the data.
